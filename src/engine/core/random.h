@@ -7,7 +7,7 @@ namespace brisolet {
 /// A small generator whose sequence depends on the seed alone, on every platform.
 class RandomStream {
 public:
-    explicit RandomStream(uint64_t seed = 0) : mState(seed) {}
+    explicit RandomStream(uint64_t seed) : mState(seed) {}
 
     /// From `min` up to but not including `max`. Equal bounds give that bound; inverted bounds give
     /// a value from `min` down to but not including `max`.
@@ -30,7 +30,7 @@ public:
     static float Range(float min, float max) { return mStream.Range(min, max); }
 
 private:
-    static inline RandomStream mStream;
+    static inline RandomStream mStream{0};
 };
 
 }  // namespace brisolet
