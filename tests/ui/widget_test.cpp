@@ -1,0 +1,3 @@
+#include "ui/widget.h"
+
+#include <gtest/gtest.h>
