@@ -7,6 +7,8 @@ namespace brisolet {
 /// An orthographic view of one layer, looking along z. The UI layer is drawn over the scene.
 class Camera final : public Component {
 public:
+    static constexpr Color kDefaultBackground = Rgb(0x4a2a1a);
+
     static void Describe(Schema& schema);
 
     /// The live camera that draws the layer, if there is one.
@@ -22,7 +24,7 @@ public:
     /// Half the design area's height, in world units.
     float HalfHeight = 5;
     /// What the window is cleared to, when this is the main camera.
-    Color Background = Rgb(0x4a2a1a);
+    Color Background = kDefaultBackground;
 
     float PixelsPerUnit() const;
     Vec2 WorldToScreen(Vec3 world) const;

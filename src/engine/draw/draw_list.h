@@ -28,6 +28,7 @@ private:
     struct Context {
         int GroupDepth = 0;
         int GroupIndex = 0;
+        const Object* Group = nullptr;
         int Sorting = 0;
         int Depth = 0;
         float Opacity = 1;
@@ -55,6 +56,7 @@ private:
     };
 
     static void Inherit(const Object& object, Context& context);
+    static Context ContextOf(const Object& object);
     static uint64_t OrderOf(ELayer layer, const Context& context);
     static void Place(Drawable& drawable, const View& view, float opacity);
     void RefreshViews();
@@ -62,6 +64,7 @@ private:
     void Append(const Texture* page, int clip, const Rect& bounds, std::span<const Vertex> vertices);
 
     std::array<View, 2> mViews;
+    uint32_t mLastViewVersion = 0;
     int mGroupCount = 0;
     std::vector<Rect> mClips;
     std::vector<Item> mItems;

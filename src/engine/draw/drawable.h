@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/draw/texture.h"
@@ -59,7 +60,7 @@ private:
     };
 
     bool mMeshStale = true;
-    float mMeshScreenScale = 0;
+    Vec2 mMeshScreenSize{0};
     Drawable* mNextOnObject = nullptr;
     Placed mPlaced;
     Mesh mMesh;

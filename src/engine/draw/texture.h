@@ -27,6 +27,7 @@ public:
 private:
     std::function<Image()> mLoad;
     Image mCanvas;
+    mutable bool mUploaded = false;
     mutable TextureId mId = 0;
     mutable std::optional<Rect> mChanged;
 };

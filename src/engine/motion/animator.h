@@ -51,6 +51,7 @@ private:
     void OnFrame() override;
     void Bind();
     void Sample();
+    void FollowOriginal(const Animator& original, const CloneMap& copies);
     static void Apply(const Target& target);
 
     std::string mClipsName;
