@@ -46,6 +46,11 @@ bool ParseValue(std::string_view text, ESide& value) {
     return true;
 }
 
+bool ParseValue(std::string_view text, EAxis& value) {
+    value = text == "vertical" ? EAxis::Vertical : EAxis::Horizontal;
+    return text == "vertical" || text == "horizontal";
+}
+
 void Widget::Describe(Schema& schema) {
     Drawable::Describe(schema);
     schema.Field("width", &Widget::mWidth);
@@ -67,6 +72,11 @@ void Widget::Describe(Schema& schema) {
 REGISTER_COMPONENT(Widget);
 
 Rect Widget::Area() const {
+    const Rect full = FullArea();
+    return mShare == Vec2(1) ? full : Rect{full.Min, full.Min + full.Size() * mShare};
+}
+
+Rect Widget::FullArea() const {
     if (const auto stretched = StretchedArea()) return *stretched;
     Vec2 size = OwnSize();
     if (mStretch == EStretch::Cover) {
@@ -131,7 +141,12 @@ void Widget::SetPivot(ESide pivot) {
     if (std::exchange(mPivot, pivot) != pivot) MarkAreaStale();
 }
 
+void Widget::Shorten(Vec2 share) {
+    if (std::exchange(mShare, share) != share) MarkAreaStale();
+}
+
 void Widget::MarkAreaStale() {
+    NoteLayoutChange();
     MarkMeshStale();
     OnAreaChanged();
     MarkWidgetsUnder(GetObject());

@@ -18,6 +18,15 @@ Vec2 FractionOf(ESide side);
 /// Reads "top-left", "top", ... "center", ... "bottom-right".
 bool ParseValue(std::string_view text, ESide& value);
 
+enum class EAxis { Horizontal, Vertical };
+
+/// Of the axis in a vector.
+inline int IndexOf(EAxis axis) {
+    return static_cast<int>(axis);
+}
+/// Reads "horizontal" or "vertical".
+bool ParseValue(std::string_view text, EAxis& value);
+
 /// A box in the UI, measured in design pixels. By itself it draws nothing; labels and pictures derive from it.
 class Widget : public Drawable {
 public:
@@ -60,6 +69,14 @@ public:
 
     /// Shows that share of the widget, from 0 to 1, as a bar's foreground. False if it has no such fill.
     virtual bool ShowShare(float) { return false; }
+    /// Cuts the area down to that share of its width and height, from the bottom left: a foreground without a fill.
+    void Shorten(Vec2 share);
+    /// The area as it would be without `Shorten`.
+    Rect FullArea() const;
+
+    /// Changes whenever any widget's area or any row's place may have, so that what measures them can idle.
+    static uint32_t LayoutVersion() { return mLayoutVersion; }
+    static void NoteLayoutChange() { ++mLayoutVersion; }
 
     /// Has this widget rebuilt, and those that stretch to it. A subclass calls it when its natural size changes.
     void MarkAreaStale();
@@ -78,6 +95,9 @@ private:
     Vec2 OwnSize() const;
     std::optional<Rect> StretchedArea() const;
 
+    static inline uint32_t mLayoutVersion = 1;
+
+    Vec2 mShare{1};
     std::optional<float> mWidth;
     std::optional<float> mHeight;
     ESide mPivot = ESide::Center;

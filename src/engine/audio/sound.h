@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace brisolet {
 
-/// The bytes of an Ogg or WAV file.
+/// A sound effect or a piece of music, as the bytes of its WAV or Ogg file.
 class Sound {
 public:
     Sound(std::string name, std::string bytes) : mName(std::move(name)), mBytes(std::move(bytes)) {}
@@ -17,5 +18,8 @@ private:
     std::string mName;
     std::string mBytes;
 };
+
+/// Plays the sound once, over whatever else is playing. Null plays nothing.
+void PlayEffect(const std::shared_ptr<const Sound>& sound, float volume = 1);
 
 }  // namespace brisolet

@@ -1,0 +1,103 @@
+#include "ui/controls/button.h"
+
+#include "engine/core/time.h"
+#include "engine/motion/ease.h"
+#include "ui/objects.h"
+#include "ui/sound.h"
+
+namespace brisolet::ui {
+namespace {
+
+constexpr float kDipSeconds = 0.06f;
+constexpr float kSpringSeconds = 0.2f;
+constexpr float kFadedOpacity = 0.55f;
+
+}  // namespace
+
+void Button::Describe(Schema& schema) {
+    Widget::Describe(schema);
+    schema.Field("click", &Button::ClickHandler, EReference::Handler);
+    schema.Field("press", &Button::PressHandler, EReference::Handler);
+    schema.Field("release", &Button::ReleaseHandler, EReference::Handler);
+    schema.Link("target", &Button::Target);
+    schema.Field("interactable", &Button::mInteractable);
+    schema.Field("sound", &Button::mSound, EReference::Sound);
+    schema.Field("dip", &Button::mPressedScale);
+}
+REGISTER_COMPONENT(Button);
+
+void Button::OnCreate() {
+    if (!mInteractable) SetAlpha(kFadedOpacity);
+}
+
+void Button::SetInteractable(bool interactable) {
+    if (std::exchange(mInteractable, interactable) != interactable) SetAlpha(interactable ? 1 : kFadedOpacity);
+}
+
+void Button::SendClick() {
+    Bound(ClickHandler).Send();
+    Clicked();
+}
+
+std::optional<Rect> Button::TouchArea() const {
+    const Rect own = Area();
+    return own.IsEmpty() ? LocalBounds(GetObject()) : own;
+}
+
+std::vector<Binding> Button::Bindings() const {
+    return {Bound(ClickHandler), Bound(PressHandler), Bound(ReleaseHandler)};
+}
+
+void Button::OnTouchDown(const TouchEvent&) {
+    if (!mInteractable) return;
+    mPressed = true;
+    AimDip(mPressedScale);
+    Bound(PressHandler).Send();
+}
+
+void Button::OnTouchUp(const TouchEvent&) {
+    AimDip(1);
+    if (std::exchange(mPressed, false)) Bound(ReleaseHandler).Send();
+}
+
+void Button::OnTouchClick(const TouchEvent&) {
+    if (!mInteractable) return;
+    PlaySound(mSound);
+    Activate();
+}
+
+bool Button::OnTouchDrag(const TouchEvent&) {
+    AimDip(1);
+    return false;
+}
+
+void Button::OnDisable() {
+    mPressed = false;
+    mDipTo = mDipProgress = 1;
+    ApplyDip(1);
+}
+
+void Button::OnLateFrame() {
+    if (mDipProgress >= 1) return;
+    const bool springing = mDipTo == 1;
+    mDipProgress = std::min(mDipProgress + Time::RealDelta() / (springing ? kSpringSeconds : kDipSeconds), 1.0f);
+    const float eased = Ease(springing ? EEase::OutBack : EEase::OutQuad, mDipProgress);
+    ApplyDip(mDipProgress < 1 ? glm::mix(mDipFrom, mDipTo, eased) : mDipTo);
+}
+
+void Button::AimDip(float factor) {
+    if (std::exchange(mDipTo, factor) == factor) return;
+    mDipFrom = mDip;
+    mDipProgress = 0;
+}
+
+void Button::ApplyDip(float factor) {
+    if (factor == mDip) return;
+    const Vec3 scale = GetObject().LocalScale();
+    if (mDip == 1 || scale != mDippedScale) mRestingScale = scale;
+    mDip = factor;
+    mDippedScale = mRestingScale * Vec3(factor, factor, 1);
+    GetObject().SetLocalScale(mDippedScale);
+}
+
+}  // namespace brisolet::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "ui/handlers.h"
+#include "ui/touch.h"
+#include "ui/widget.h"
+
+namespace brisolet::ui {
+
+/// Dips under a finger and calls its handlers. It takes touches on its own box if it has a size, else
+/// on the box round the widgets on and under its object.
+class Button : public Widget, public TouchListener, public BindingSource {
+public:
+    static void Describe(Schema& schema);
+
+    /// Handler names. Each is sent with the button's object as the sender.
+    std::string ClickHandler;
+    std::string PressHandler;
+    std::string ReleaseHandler;
+    /// Gets the handlers in place of the nearest receiver above.
+    Handle<Object> Target;
+    /// Runs after the click handler. A clone doesn't take it along.
+    Callback Clicked;
+
+    /// A button that isn't interactable is faded, and swallows touches without answering them.
+    bool IsInteractable() const { return mInteractable; }
+    void SetInteractable(bool interactable);
+
+    /// Calls the click handler and `Clicked`, and does nothing else that a click does.
+    void SendClick();
+
+    std::optional<Rect> TouchArea() const override;
+    std::vector<Binding> Bindings() const override;
+
+protected:
+    void OnCreate() override;
+    Binding Bound(std::string_view handler) const { return {handler, GetObject(), Target.Get()}; }
+
+private:
+    /// What a click does, its sound aside.
+    virtual void Activate() { SendClick(); }
+
+    void OnDisable() override;
+    void OnLateFrame() override;
+    void OnTouchDown(const TouchEvent&) override;
+    void OnTouchUp(const TouchEvent&) override;
+    void OnTouchClick(const TouchEvent&) override;
+    bool OnTouchDrag(const TouchEvent&) override;
+    void AimDip(float factor);
+    void ApplyDip(float factor);
+
+    bool mInteractable = true;
+    bool mPressed = false;
+    std::string mSound = "Click";
+    float mPressedScale = 0.92f;
+
+    // The dip is a factor on whatever scale code or a tween gives the object.
+    float mDip = 1;
+    float mDipFrom = 1;
+    float mDipTo = 1;
+    float mDipProgress = 1;
+    Vec3 mRestingScale{1};
+    Vec3 mDippedScale{1};
+};
+
+}  // namespace brisolet::ui
