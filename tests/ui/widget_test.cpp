@@ -1,3 +1,0 @@
-#include "ui/widget.h"
-
-#include <gtest/gtest.h>
