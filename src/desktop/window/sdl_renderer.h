@@ -1,0 +1,36 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "desktop/window/sdl_window.h"
+#include "engine/ports/renderer.h"
+
+namespace brisolet {
+
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(std::unique_ptr<SdlWindow> window);
+
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId texture, const Image& image, const Rect& area) override;
+    void DestroyTexture(TextureId texture) override { mTextures.erase(texture); }
+    void Draw(Color background, std::span<const DrawCall> calls) override;
+
+    SdlWindow& GetWindow() const { return *mWindow; }
+    Vec2 PixelSize() const;
+    /// What has been drawn and not yet presented.
+    Image ReadFrame() const;
+    /// Waits for the display, where the driver can.
+    void Present() { SDL_RenderPresent(mRenderer.get()); }
+
+private:
+    SDL_Texture* FindTexture(TextureId texture) const;
+    void DrawTriangles(const DrawCall& call);
+
+    std::unique_ptr<SdlWindow> mWindow;
+    CPointer<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
+    std::unordered_map<TextureId, CPointer<SDL_Texture, SDL_DestroyTexture>> mTextures;
+    TextureId mLastTexture = 0;
+};
+
+}  // namespace brisolet

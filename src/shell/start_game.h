@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brisolet {
+
+/// The host calls this once, with its ports in place and before the first frame.
+void StartGame();
+
+}  // namespace brisolet
