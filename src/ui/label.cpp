@@ -69,6 +69,10 @@ void Label::SetFontSize(float size) {
     if (std::exchange(mFontSize, size) != size) MarkAreaStale();
 }
 
+void Label::SetOutline(float width) {
+    if (std::exchange(mOutline, width) != width) MarkMeshStale();
+}
+
 void Label::SetOutlineColor(Color color) {
     if (std::exchange(mOutlineColor, color) != color) MarkMeshStale();
 }

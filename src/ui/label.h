@@ -30,6 +30,8 @@ public:
 
     float FontSize() const { return mFontSize; }
     void SetFontSize(float size);
+    /// Its width in design pixels.
+    void SetOutline(float width);
     void SetOutlineColor(Color color);
 
     size_t LetterCount() const { return Layout().Letters().size(); }
