@@ -34,7 +34,8 @@ TEST(Unicode, MalformedBytesBecomeQuestionMarks) {
 class Text : public EngineTest {
 protected:
     Text() {
-        std::string table = "key|ChineseSimplified|English|Japanese;确定|确定|OK|決定;第{0}关|第{0}关|Level {0}|第{0}面";
+        std::string table =
+            "key|ChineseSimplified|English|Japanese;确定|确定|OK|決定;第{0}关|第{0}关|Level {0}|第{0}面";
         std::ranges::replace(table, '|', '\x1f');
         std::ranges::replace(table, ';', '\x1e');
         Port<Files>::Get().Write("/resources/localization", table);
@@ -77,7 +78,8 @@ TEST_F(Text, AKeyWithoutATranslationShowsAndIsReported) {
     EXPECT_EQ(label.Text(), "剩余3个!");
     EXPECT_EQ(label.UntranslatedKey(), "剩余{0}个");
 
-    for (const std::string& fine : {Localize(Localize("第{0}关", 3)), Localize(Localize("确定")), Localize("+{0}", 3)}) {
+    for (const std::string& fine :
+         {Localize(Localize("第{0}关", 3)), Localize(Localize("确定")), Localize("+{0}", 3)}) {
         label.SetText(fine);
         EXPECT_EQ(label.UntranslatedKey(), std::nullopt) << fine;
     }
@@ -85,12 +87,9 @@ TEST_F(Text, AKeyWithoutATranslationShowsAndIsReported) {
 
 TEST_F(Text, LinesBreakWhereTheLanguageAllows) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"warm maple syrup", "warm|maple|syrup"},
-        {"a\n\nb", "a||b"},
-        {"一二三四五六", "一二三四|五六"},
-        {"一二三四。五", "一二三|四。五"},  // a full stop never starts a line
-        {"가나 다라마", "가나|다라마"},
-        {"for 10\u00a0min", "for|10\u00a0min"},
+        {"warm maple syrup", "warm|maple|syrup"}, {"a\n\nb", "a||b"},
+        {"一二三四五六", "一二三四|五六"},        {"一二三四。五", "一二三|四。五"},  // a full stop never starts a line
+        {"가나 다라마", "가나|다라마"},           {"for 10\u00a0min", "for|10\u00a0min"},
     };
     for (const auto& [text, expected] : cases) {
         TextLayout layout;
@@ -127,7 +126,9 @@ TEST_F(Text, ALabelWrapsThenShrinksThenOverflows) {
 }
 
 TEST_F(Text, EachRegionHasItsOwnFormsAndOnlyStrangersLackAGlyph) {
-    const auto shapeIn = [](ELanguage language) { return Font::Rasterize(Font::Find(U'骨', language), 32, 0).Coverage; };
+    const auto shapeIn = [](ELanguage language) {
+        return Font::Rasterize(Font::Find(U'骨', language), 32, 0).Coverage;
+    };
     EXPECT_NE(shapeIn(ELanguage::ChineseSimplified), shapeIn(ELanguage::Japanese));
     EXPECT_NE(shapeIn(ELanguage::ChineseSimplified), shapeIn(ELanguage::ChineseTraditional));
     EXPECT_EQ(Make(R"(<Label raw="ßœ¿ã¥×\n金體あ한ᚠᚠ"/>)").MissingGlyphs(), "ᚠ");
@@ -190,7 +191,8 @@ TEST_F(Text, AFloatingTextStaysThenLeaves) {
 }
 
 TEST_F(Text, AnInputEditsByCharacterAndShowsWhatIsBeingComposed) {
-    auto& input = Make<TextInput>(R"(<TextInput width="200" height="60" label="Label" limit="4"><Label name="Label"/></TextInput>)");
+    auto& input = Make<TextInput>(
+        R"(<TextInput width="200" height="60" label="Label" limit="4"><Label name="Label"/></TextInput>)");
     const auto tap = [](Vec2 point) {
         Input::TouchDown(0, point);
         Input::TouchUp(0);

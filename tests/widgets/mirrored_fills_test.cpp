@@ -19,8 +19,14 @@ TEST(MirroredFills, PlainFormsMirrorTheArtIntoEachPart) {
         {Y_Sym, EFlip::Nothing, {kLeft, kRight}, {kAsDrawn, kMirrorX}},
         {Y_Sym, EFlip::Horizontally, {kLeft, kRight}, {kMirrorX, kAsDrawn}},
         {X_Sym, EFlip::Nothing, {kTop, kBottom}, {kAsDrawn, kMirrorY}},
-        {Quarter, EFlip::Nothing, {kTopLeft, kBottomLeft, kBottomRight, kTopRight}, {kAsDrawn, kMirrorY, kMirrorBoth, kMirrorX}},
-        {Quarter, EFlip::Both, {kTopLeft, kBottomLeft, kBottomRight, kTopRight}, {kMirrorBoth, kMirrorX, kAsDrawn, kMirrorY}},
+        {Quarter,
+         EFlip::Nothing,
+         {kTopLeft, kBottomLeft, kBottomRight, kTopRight},
+         {kAsDrawn, kMirrorY, kMirrorBoth, kMirrorX}},
+        {Quarter,
+         EFlip::Both,
+         {kTopLeft, kBottomLeft, kBottomRight, kTopRight},
+         {kMirrorBoth, kMirrorX, kAsDrawn, kMirrorY}},
     };
     for (const auto& c : cases) {
         SpriteFill fill = SampleFill(c.Type);
@@ -55,12 +61,18 @@ TEST(MirroredFills, SlicedFormsTradeTheBordersOfAMirroredAxis) {
         std::vector<std::pair<Edges, Edges>> Passes;
     } cases[] = {
         {SlicedQuarter, EFlip::Nothing, 1, {{left, top}, {left, bottom}, {right, top}, {right, bottom}}},
-        {SlicedQuarter, EFlip::Vertically, 1, {{left, flippedTop}, {left, flippedBottom}, {right, flippedTop}, {right, flippedBottom}}},
+        {SlicedQuarter,
+         EFlip::Vertically,
+         1,
+         {{left, flippedTop}, {left, flippedBottom}, {right, flippedTop}, {right, flippedBottom}}},
         {Sliced_Y_Sym, EFlip::Nothing, 1, {{left, tall}, {right, tall}}},
         {Sliced_Y_Sym, EFlip::Horizontally, 1, {{flippedLeft, tall}, {flippedRight, tall}}},
         {Sliced_X_Sym, EFlip::Nothing, 1, {{wide, top}, {wide, bottom}}},
         // Borders too wide for their part cross.
-        {Sliced_Y_Sym, EFlip::Nothing, 20, {{{{0, 20, -10, 50}, kU}, crossedTall}, {{{50, 110, 80, 100}, kBackU}, crossedTall}}},
+        {Sliced_Y_Sym,
+         EFlip::Nothing,
+         20,
+         {{{{0, 20, -10, 50}, kU}, crossedTall}, {{{50, 110, 80, 100}, kBackU}, crossedTall}}},
     };
     for (const auto& c : cases) {
         SpriteFill fill = SampleFill(c.Type);
@@ -101,7 +113,8 @@ TEST(MirroredFills, EveryCellIsAppendedEvenWhenItHasNoArea) {
 }
 
 TEST(MirroredFills, WithoutABorderThePlainTwinDraws) {
-    for (const auto& [sliced, plain] : {std::pair{SlicedQuarter, Quarter}, {Sliced_Y_Sym, Y_Sym}, {Sliced_X_Sym, X_Sym}}) {
+    for (const auto& [sliced, plain] :
+         {std::pair{SlicedQuarter, Quarter}, {Sliced_Y_Sym, Y_Sym}, {Sliced_X_Sym, X_Sym}}) {
         SpriteFill fill = SampleFill(sliced);
         fill.Border = Vec4(0);
         fill.HasGradient = true;

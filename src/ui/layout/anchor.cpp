@@ -15,7 +15,8 @@ REGISTER_COMPONENT(Anchor);
 Rect Anchor::Box() {
     if (!mOfParent) return Rect::Around(Vec2(0), Screen::VisibleSize());
     Object* parent = GetObject().Parent();
-    if (!mParentWidget || &mParentWidget->GetObject() != parent) mParentWidget = parent ? parent->Get<Widget>() : nullptr;
+    if (!mParentWidget || &mParentWidget->GetObject() != parent)
+        mParentWidget = parent ? parent->Get<Widget>() : nullptr;
     return mParentWidget ? mParentWidget->Area() : Rect{};
 }
 

@@ -49,7 +49,9 @@ void TextInput::OnEnable() {
 void TextInput::OnTouchClick(const TouchEvent& touch) {
     if (mLabel && mComposition.empty()) {
         const float x = touch.In(mLabel->GetObject()).x;
-        const auto middleOf = [&](size_t i) { return (mLabel->CaretPosition(i).x + mLabel->CaretPosition(i + 1).x) / 2; };
+        const auto middleOf = [&](size_t i) {
+            return (mLabel->CaretPosition(i).x + mLabel->CaretPosition(i + 1).x) / 2;
+        };
         mCaretIndex = 0;
         while (mCaretIndex < mText.size() && middleOf(mCaretIndex) < x) ++mCaretIndex;
     }
