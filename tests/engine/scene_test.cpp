@@ -107,6 +107,7 @@ TEST_F(SceneTree, AnythingMayBeDestroyedFromInsideAnyHook) {
             EXPECT_FALSE(actor);
             Frames(2);
             EXPECT_EQ(destroyHooks, 1);
+            Probe::Listener = {};
             Scene::Clear();
         }
     }
