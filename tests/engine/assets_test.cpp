@@ -1,0 +1,94 @@
+#include "engine/assets/assets.h"
+
+#include <zip.h>
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/packed.h"
+#include "engine/audio/sound.h"
+#include "engine/draw/texture.h"
+#include "engine/engine_test.h"
+
+namespace brisolet {
+namespace {
+
+std::string ZipOf(const std::map<std::string, std::string>& files, int method = ZIP_CM_STORE) {
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    zip_source_keep(memory);
+    zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : files) {
+        const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+        zip_set_file_compression(zip, index, method, 1);
+    }
+    zip_close(zip);
+    std::string archive(1 << 12, '\0');
+    zip_source_open(memory);
+    archive.resize(zip_source_read(memory, archive.data(), archive.size()));
+    zip_source_free(memory);
+    return archive;
+}
+
+class AssetsTest : public EngineTest {
+protected:
+    static void BuildIn(std::string_view name, std::string_view bytes) {
+        ASSERT_FALSE(Port<Files>::Get().Write(PathIn(EFolder::Resources, name), bytes));
+    }
+};
+
+TEST(Bundles, RefuseWhatIsDamagedOrHuge) {
+    const std::string archive = ZipOf({{"menu", "pancakes"}});
+    EXPECT_EQ(*Bundle::Open(archive)->File("menu"), "pancakes");
+
+    std::string altered = archive;
+    altered[altered.find("pancakes")] = 'P';
+    std::string huge = ZipOf({{"menu", std::string(999, 'a')}}, ZIP_CM_DEFLATE);
+    constexpr size_t kTopByteOfUnpackedSize = 27;
+    huge[huge.find("PK\1\2") + kTopByteOfUnpackedSize] = 0x7f;
+    for (const std::string& bytes : {std::string(), std::string("<html>"), archive.substr(0, 60), altered, huge}) {
+        EXPECT_FALSE(Bundle::Open(bytes)) << bytes.size();
+    }
+    EXPECT_EQ(Bundle::HashOf("abc"), "ba7816bf8f01cfea414140de5dae2223");
+}
+
+TEST_F(AssetsTest, TheSceneBundleComesFirstAndOutlastsItsUnloading) {
+    BuildIn("menu", "built in");
+    BuildIn("Ui/Click.sound", "wav");
+    BuildIn("../secret", "outside");
+    const auto bundle = Bundle::Open(ZipOf({{"menu", "bundled"},
+                                            {"Diner.tree", "<Scene/>"},
+                                            {"sprites", SpriteIndexLine({.Name = "stool", .Page = "a.png", .Size{3, 4}})}}));
+    EXPECT_TRUE(Assets::FindPrefab("Diner", bundle.get()));
+    EXPECT_FALSE(Assets::FindPrefab("Diner"));
+    EXPECT_FALSE(Assets::ReadFile("Ui/Click.sound", bundle.get()));
+    EXPECT_FALSE(Assets::ReadFile("../secret"));
+
+    Assets::SetSceneBundle(bundle.get());
+    bundle->Unload();
+    EXPECT_EQ(Assets::ReadFile("menu"), "bundled");
+    EXPECT_EQ(Assets::FindSound("Ui/Click")->Name(), "Ui/Click");
+    EXPECT_EQ(Assets::FindSprite("stool")->Size, Vec2(3, 4));
+
+    Assets::SetSceneBundle(nullptr);
+    EXPECT_EQ(Assets::ReadFile("menu"), "built in");
+    EXPECT_FALSE(Assets::FindSprite("stool"));
+}
+
+TEST_F(AssetsTest, ReleasingKeepsWhatIsHeld) {
+    BuildIn("Held.tree", "<Object/>");
+    BuildIn("Loose.tree", "<Object/>");
+    BuildIn("sprites", SpriteIndexLine({.Name = "coin", .Page = "a.png"}));
+    const auto held = Assets::FindPrefab("Held");
+    const std::weak_ptr loose = Assets::FindPrefab("Loose");
+    const std::weak_ptr page = Assets::FindSprite("coin")->Page;
+
+    Assets::ReleaseUnused();
+    EXPECT_EQ(Assets::FindPrefab("Held"), held);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_FALSE(page.expired()) << "a frame is valid until the scene changes";
+
+    Assets::SetSceneBundle(nullptr);
+    Assets::ReleaseUnused();
+    EXPECT_TRUE(page.expired());
+}
+
+}  // namespace
+}  // namespace brisolet
