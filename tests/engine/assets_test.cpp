@@ -53,9 +53,10 @@ TEST_F(AssetsTest, TheSceneBundleComesFirstAndOutlastsItsUnloading) {
     BuildIn("menu", "built in");
     BuildIn("Ui/Click.sound", "wav");
     BuildIn("../secret", "outside");
-    const auto bundle = Bundle::Open(ZipOf({{"menu", "bundled"},
-                                            {"Diner.tree", "<Scene/>"},
-                                            {"sprites", SpriteIndexLine({.Name = "stool", .Page = "a.png", .Size{3, 4}})}}));
+    const auto bundle =
+        Bundle::Open(ZipOf({{"menu", "bundled"},
+                            {"Diner.tree", "<Scene/>"},
+                            {"sprites", SpriteIndexLine({.Name = "stool", .Page = "a.png", .Size{3, 4}})}}));
     EXPECT_TRUE(Assets::FindPrefab("Diner", bundle.get()));
     EXPECT_FALSE(Assets::FindPrefab("Diner"));
     EXPECT_FALSE(Assets::ReadFile("Ui/Click.sound", bundle.get()));

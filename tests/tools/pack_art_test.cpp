@@ -48,11 +48,10 @@ TEST_F(PackedArt, ReferencesReachTheSheetThenThePaletteThenOtherSheets) {
     const auto paint = [](std::string_view id, std::string_view color) {
         return fmt::format(R"(<linearGradient id="{}"><stop stop-color="{}"/></linearGradient>)", id, color);
     };
-    FileSet content = {
-        {"art/palette.svg", Sheet(paint("ink", "#f00"))},
-        {"art/a/own.svg", Sheet(paint("ink", "#0f0") + R"svg(
+    FileSet content = {{"art/palette.svg", Sheet(paint("ink", "#f00"))},
+                       {"art/a/own.svg", Sheet(paint("ink", "#0f0") + R"svg(
             <symbol id="点" viewBox="-1 -1 2 2"><rect x="-1" y="-1" width="2" height="2" fill="url(#ink)"/></symbol>)svg")},
-        {"art/b/user.svg", Sheet(R"svg(<symbol id="row" viewBox="0 0 12 4" data-scale="1">
+                       {"art/b/user.svg", Sheet(R"svg(<symbol id="row" viewBox="0 0 12 4" data-scale="1">
             <rect width="2" height="2" fill="url(#ink)"/><use href="#点" x="5" y="1"/>
             <use href="#点" x="8" width="4" height="4"/></symbol>)svg")}};
     ASSERT_EQ(PackOnly(content), "");
@@ -77,7 +76,8 @@ TEST_F(PackedArt, MistakesNameTheirLine) {
         {sheet(R"(<symbol id="a" viewBox="0 0 3000 8"/>)"), "art/a/s.svg:2: 6000 x 16 pixels"},
         {sheet(dot + "<symbol id='a' viewBox='0 0 8 8'>\n<use href='#dat'/></symbol>"),
          R"(art/a/s.svg:3: nothing has the id "dat"; did you mean "dot"?)"},
-        {sheet("<symbol id='a' viewBox='0 0 8 8'><use href='#a'/></symbol>"), R"(art/a/s.svg:2: "#a" refers to itself)"},
+        {sheet("<symbol id='a' viewBox='0 0 8 8'><use href='#a'/></symbol>"),
+         R"(art/a/s.svg:2: "#a" refers to itself)"},
         {{{"art/a/s.svg", Sheet(dot)}, {"art/b/t.svg", Sheet(dot)}},
          R"(art/b/t.svg:2: the sprite "dot" is already defined at art/a/s.svg:2)"},
     });

@@ -15,7 +15,8 @@ protected:
 };
 
 TEST_F(PackedAudio, ALoopLastsItsBarsAndItsEndRingsIntoItsStart) {
-    ASSERT_EQ(PackOnly({{"audio/music/Ring.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\nz4|\nQ:1/4=240\nz3c|"},
+    ASSERT_EQ(PackOnly({{"audio/music/Ring.abc",
+                         "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\nz4|\nQ:1/4=240\nz3c|"},
                         {"audio/music/Rest.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\ncz3|z4|\nV:2\nEz3|z4|"}}),
               "");
     EXPECT_EQ(Heard("Rest", "ogg").Samples.size(), 4u * kSampleRate);
@@ -27,11 +28,12 @@ TEST_F(PackedAudio, ALoopLastsItsBarsAndItsEndRingsIntoItsStart) {
 }
 
 TEST_F(PackedAudio, EffectsAreMixedAndBroughtToOneLoudness) {
-    ASSERT_EQ(PackOnly({{"audio/effects/a.sfx", "# Tones\n"
-                                                "Loud: synth 0.2 sine 440\n"
-                                                "Ui/Faint: synth 0.2 sine 440 vol 0.01\n"
-                                                "Half -6dB: synth 0.2 sine 440\n"
-                                                "Pair +30dB: synth 0.2 sine 440\n  | synth 0.4 sine 660 pad 0.1 1\n"},
+    ASSERT_EQ(PackOnly({{"audio/effects/a.sfx",
+                         "# Tones\n"
+                         "Loud: synth 0.2 sine 440\n"
+                         "Ui/Faint: synth 0.2 sine 440 vol 0.01\n"
+                         "Half -6dB: synth 0.2 sine 440\n"
+                         "Pair +30dB: synth 0.2 sine 440\n  | synth 0.4 sine 660 pad 0.1 1\n"},
                         {"audio/effects/Ui/Win.abc", "X:1\nM:4/4\nL:1/8\nQ:1/4=200\nK:C\nceg"}}),
               "");
     const float loud = Heard("Loud", "wav").Peak();

@@ -72,10 +72,11 @@ TEST_F(Packer, ThePlanIsChecked) {
 }
 
 TEST_F(Packer, TextsBecomeOneTableInWhichTheFirstFileWins) {
-    const std::string report = PackOnly(
-        {{"text/a.csv", kHeader + "# Sums\r\n{0}加{1},t{0}{1},\"{1}, \"\"and\"\"\\n{0}\",j{0}{1},k{0}{1},s{0}{1},f{0}{1},g{0}{1},p{0}{1}\r\n"
-                                  "好,t,e,j,k,s,f,g,p"},
-         {"text/b.csv", "ChineseSimplified," + kHeader + "c,好,T,E,J,K,S,F,G,P\nc,Tip,t,e,j,k,s,f,g,p\n"}});
+    const std::string report =
+        PackOnly({{"text/a.csv", kHeader + "# Sums\r\n{0}加{1},t{0}{1},\"{1}, "
+                                           "\"\"and\"\"\\n{0}\",j{0}{1},k{0}{1},s{0}{1},f{0}{1},g{0}{1},p{0}{1}\r\n"
+                                           "好,t,e,j,k,s,f,g,p"},
+                  {"text/b.csv", "ChineseSimplified," + kHeader + "c,好,T,E,J,K,S,F,G,P\nc,Tip,t,e,j,k,s,f,g,p\n"}});
     EXPECT_EQ(report, "text/b.csv:2: warning: \"好\" is already translated at text/a.csv:4\n");
     std::string table = Resource("localization");
     std::ranges::replace(table, '\x1f', '|');

@@ -52,18 +52,21 @@ using PackedTrees = PackTest;
 
 TEST_F(PackedTrees, OnlyAssetsAreWrittenAndUnderTheirStem) {
     ASSERT_EQ(PackOnly({{"layouts/kit/box.xml", R"(<BoxCollider size="2"/>)"},
-                        {"layouts/shop/Shop.xml", R"(<Window use="kit/box"><Animator name="a&amp;b\n" clips="Bob"/></Window>)"},
+                        {"layouts/shop/Shop.xml",
+                         R"(<Window use="kit/box"><Animator name="a&amp;b\n" clips="Bob"/></Window>)"},
                         {"scenes/Bob.xml", "<Clips/>"}}),
               "");
-    EXPECT_EQ(Resource("Shop.tree"),
-              "<BoxCollider size=\"2\" name=\"Shop\">\n<Animator name=\"a&#38;b&#10;\" clips=\"Bob\"/>\n</BoxCollider>\n");
+    EXPECT_EQ(
+        Resource("Shop.tree"),
+        "<BoxCollider size=\"2\" name=\"Shop\">\n<Animator name=\"a&#38;b&#10;\" clips=\"Bob\"/>\n</BoxCollider>\n");
     EXPECT_EQ(Resource("Bob.clips"), "<Clips/>\n");
     EXPECT_FALSE(Written().contains("resources/box.tree"));
 }
 
 TEST_F(PackedTrees, MistakesAreBlamedOnWhereTheyWereWritten) {
     const auto with = [](std::string_view element, std::string_view piece = "<Object/>") {
-        return FileSet{{"scenes/A.xml", fmt::format("<Scene>\n\n{}</Scene>", element)}, {"layouts/kit/p.xml", std::string(piece)}};
+        return FileSet{{"scenes/A.xml", fmt::format("<Scene>\n\n{}</Scene>", element)},
+                       {"layouts/kit/p.xml", std::string(piece)}};
     };
     const std::string picture = "<Object param.icon=''>\n<SpriteRenderer sprite='$icon'/></Object>";
     ExpectRefused({
@@ -71,13 +74,17 @@ TEST_F(PackedTrees, MistakesAreBlamedOnWhereTheyWereWritten) {
         {with("<Object x='1' x='2'/>"), R"(scenes/A.xml:3: "x" is given twice)"},
         {with("<Object use='kit/q'/>"), R"(scenes/A.xml:3: there is no piece "kit/q"; did you mean "kit/p"?)"},
         {with("<Object style='go'/>"), R"(scenes/A.xml:3: <Object> has no style "go")"},
-        {with("<Object use='kit/p'/><Object use='kit/p'/>", "<Object x='far'/>"), R"(layouts/kit/p.xml:1: "far" is no value)"},
+        {with("<Object use='kit/p'/><Object use='kit/p'/>", "<Object x='far'/>"),
+         R"(layouts/kit/p.xml:1: "far" is no value)"},
         {with("<Object use='kit/p' icon='gem'/>", picture), R"(scenes/A.xml:3: there is no sprite "gem")"},
         {with("<Object use='kit/p'/>", "<Object name='$who'/>"), "layouts/kit/p.xml:1: $who needs a param.who"},
-        {with("<Object use='kit/p'/>", "<Object>\n<Object use='kit/p'/></Object>"), R"(layouts/kit/p.xml:2: "kit/p" is built on itself)"},
+        {with("<Object use='kit/p'/>", "<Object>\n<Object use='kit/p'/></Object>"),
+         R"(layouts/kit/p.xml:2: "kit/p" is built on itself)"},
         {with("<Label text='12:00'/><Label text='你好'/>"), R"(scenes/A.xml:3: there is no text key "你好")"},
-        {{{"scenes/A.xml", "<Clips>\n<Clip name='a' length='1'>\n<Track property='taste' keys='0:0'/></Clip></Clips>"}}, "scenes/A.xml:3: "},
-        {{{"layouts/x/A.xml", "<Object/>"}, {"scenes/A.xml", "<Scene/>"}}, R"(scenes/A.xml:1: the object tree "A" is already)"},
+        {{{"scenes/A.xml", "<Clips>\n<Clip name='a' length='1'>\n<Track property='taste' keys='0:0'/></Clip></Clips>"}},
+         "scenes/A.xml:3: "},
+        {{{"layouts/x/A.xml", "<Object/>"}, {"scenes/A.xml", "<Scene/>"}},
+         R"(scenes/A.xml:1: the object tree "A" is already)"},
     });
 }
 
