@@ -8,7 +8,7 @@ namespace brisolet::pack {
 namespace {
 
 /// A step may require what those before it define.
-constexpr void (*kSteps[])(Job&) = {PackTexts, PackArt, PackAudio, PackTrees};
+constexpr void (*kSteps[])(Job&) = {PackTexts, PackArt, PackAudio, PackTrees, PackTables};
 
 Source ReadSource(const fs::path& folder, const fs::path& path) {
     auto text = ReadBytes(path);

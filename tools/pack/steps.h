@@ -28,5 +28,6 @@ void PackTexts(Job& job);
 void PackArt(Job& job);
 void PackAudio(Job& job);
 void PackTrees(Job& job);
+void PackTables(Job& job);
 
 }  // namespace brisolet::pack
