@@ -29,8 +29,8 @@ TEST_F(Resources, ARegisteredBundleAloneServesTheTablesNotYetRead) {
     EXPECT_EQ(DailyBaseManager::Instance().GetItem(1)->Reward, 10);
 
     const auto replaced = MakeBundle({{"OnlineBase", EncodeTable<OnlineBase>({{1, 15}})}});
-    const auto bundle = MakeBundle({{"DailyBase", EncodeTable<DailyBase>({{1, 20}})},
-                                    {"OnlineBase", EncodeTable<OnlineBase>({{1, 20}})}});
+    const auto bundle = MakeBundle(
+        {{"DailyBase", EncodeTable<DailyBase>({{1, 20}})}, {"OnlineBase", EncodeTable<OnlineBase>({{1, 20}})}});
     mResources.OnAssetBundle("table", replaced);
     mResources.OnAssetBundle("table", bundle);
     EXPECT_EQ(DailyBaseManager::Instance().GetItem(1)->Reward, 10);

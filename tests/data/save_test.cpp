@@ -79,6 +79,7 @@ TEST_F(Saving, StartUpFindsTheBestRecordAndTheNextSaveHarmsNone) {
         {"empty save", empty, b, legacy, "b", false, next, b},
         {"legacy copy last", none, empty, legacy, "legacy", false, next, empty},
         {"unreadable save", a, b, none, "b", true, next, b, "read " + kSave},
+        {"unreadable save, no backup", a, none, none, kNewPlayer, true, a, none, "read " + kSave},
         {"bad save, good backup", junk, b, none, "b", true, next, b},
         {"save cut short", cutShort, b, none, "b", true, next, b},
         {"save of one line break", "\n", b, none, "b", true, next, b},

@@ -29,6 +29,10 @@ std::string FindSaveText() {
     return Port<Preferences>::Get().Find(Preferences::EStore::Protected, "PlayerData").value_or("");
 }
 
+bool IsUnreadable(std::string_view name) {
+    return SaveHelper::ExistFile(name) && !SaveHelper::ReadFile(name);
+}
+
 std::optional<PlayerData> DecodeOrFallBack(std::string_view text) {
     if (auto data = SaveHelper::Decode(text)) return data;
     Log::Error("PlayerDataManager: the saved record doesn't decode");
@@ -46,7 +50,9 @@ void PlayerDataManager::LoadOrCreate() {
     const std::string text = FindSaveText();
     if (text.empty()) {
         CreateNewPlayer();
-        SaveHelper::WriteFile(SaveHelper::kSaveFile, GetSaveDataString());
+        // A save file that can't be read today may be all that is left of a player.
+        if (IsUnreadable(SaveHelper::kSaveFile)) SaveHelper::ReadError = true;
+        if (!SaveHelper::ReadError) SaveHelper::WriteFile(SaveHelper::kSaveFile, GetSaveDataString());
     } else {
         mData = DecodeOrFallBack(text);
         if (!mData) CreateNewPlayer();

@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kSaveFile = "playerdata.save";
     static constexpr std::string_view kBackupFile = "playerdata.save.bak";
 
-    /// Neither file could be decoded. Nothing is saved for the rest of the run, so that they can be rescued.
+    /// Neither file gave a record. Nothing is saved for the rest of the run, so that they can be rescued.
     static inline bool ReadError = false;
 
     /// The record's encoding in hexadecimal.

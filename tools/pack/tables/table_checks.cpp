@@ -20,7 +20,8 @@ void CheckLevels(Tables& tables, Problems& problems) {
         checkRange("Density", level.MinDensity, level.MaxDensity);
         checkRange("Spawn", level.MinSpawn, level.MaxSpawn);
         checkRange("Wait", level.MinWait, level.MaxWait);
-        if (level.Order.size() % kDishesPerOrder != 0) problems.Error(row.Where, "Order needs three entries a customer");
+        if (level.Order.size() % kDishesPerOrder != 0)
+            problems.Error(row.Where, "Order needs three entries a customer");
         if (level.MachineLvs.size() % 2 != 0) problems.Error(row.Where, "MachineLvs needs a level for each machine");
     }
 }
@@ -59,7 +60,8 @@ void CheckDailyTasks(Tables& tables, Problems& problems) {
 void CheckSettings(Tables& tables, Problems& problems) {
     for (const auto& [settings, where] : tables.Rows<DefaultSettingBase>()) {
         const auto& range = settings.FreeDiamond;
-        if (range.size() >= 2 && range[0] > range[1]) problems.Error(where, "FreeDiamond's minimum is above its maximum");
+        if (range.size() >= 2 && range[0] > range[1])
+            problems.Error(where, "FreeDiamond's minimum is above its maximum");
     }
 }
 
