@@ -36,7 +36,7 @@ void Mirror(const FileSet& files, const fs::path& folder) {
     }
     fs::create_directories(folder);
     for (const auto& [name, bytes] : files) {
-        if (ReadBytes(folder / name) != bytes) WriteBytes(folder / name, bytes);
+        if (!FileHolds(folder / name, bytes)) WriteBytes(folder / name, bytes);
     }
 }
 
@@ -57,8 +57,15 @@ std::string ZipOf(const FileSet& files) {
     return ReadBytes(path).value();
 }
 
-void Output::Append(const Homes& homes, const std::string& name, std::string_view bytes) {
-    for (const std::string& home : homes) (home == kBuiltIn ? mBuiltIn : mBundles[home])[name] += bytes;
+void Output::Append(const Homes& homes, const std::string& name, std::string bytes) {
+    for (const std::string& home : homes) {
+        std::string& file = (home == kBuiltIn ? mBuiltIn : mBundles[home])[name];
+        if (file.empty() && homes.size() == 1) {
+            file = std::move(bytes);
+        } else {
+            file += bytes;
+        }
+    }
 }
 
 void Output::Write(const fs::path& folder, const BundlePlan& plan) {

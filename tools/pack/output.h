@@ -17,7 +17,7 @@ std::string ZipOf(const FileSet& files);
 class Output {
 public:
     /// Adds the bytes to the end of the file in each home. A bundle needs no line in bundles.toml for this.
-    void Append(const Homes& homes, const std::string& name, std::string_view bytes);
+    void Append(const Homes& homes, const std::string& name, std::string bytes);
     /// Makes `resources/` and `packaged/` hold these files and no others. Unchanged files are not touched.
     void Write(const fs::path& folder, const BundlePlan& plan);
 

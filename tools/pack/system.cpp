@@ -23,6 +23,14 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
     return bytes;
 }
 
+bool FileHolds(const fs::path& path, std::string_view bytes) {
+    std::ifstream file(path, std::ios::binary);
+    for (char buffer[1 << 16]; file.read(buffer, sizeof buffer).gcount() > 0; bytes.remove_prefix(file.gcount())) {
+        if (!bytes.starts_with({buffer, size_t(file.gcount())})) return false;
+    }
+    return file.eof() && bytes.empty();
+}
+
 void WriteBytes(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());

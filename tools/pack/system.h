@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 // What the machine refuses (a full disk, a missing program) is thrown; mistakes in content are `Problems`.
 
 std::optional<std::string> ReadBytes(const fs::path& path);
+bool FileHolds(const fs::path& path, std::string_view bytes);
 /// Makes missing folders. Another process sees the old file or the new one, never a part.
 void WriteBytes(const fs::path& path, std::string_view bytes);
 /// The files at any depth, sorted; none when the folder is missing.

@@ -138,8 +138,8 @@ void PackArt(Job& job) {
     const std::vector<SpriteArt> sprites = ReadSprites(ReadSources(job.Content / "art", ".svg"), job.Problems);
     std::vector<Page> pages = LayOut(sprites, job);
     Paint(pages, job.Cache, job.Problems);
-    for (const Page& page : pages) {
-        job.Output.Append(page.PackedInto, page.Name, page.Png);
+    for (Page& page : pages) {
+        job.Output.Append(page.PackedInto, page.Name, std::move(page.Png));
         job.Output.Append(page.PackedInto, std::string(kSpriteIndexFile), IndexOf(page));
     }
 }

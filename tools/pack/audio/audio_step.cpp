@@ -75,10 +75,10 @@ std::vector<Track> ListTracks(const fs::path& folder, Problems& problems) {
 void PackAudio(Job& job) {
     std::vector<Track> tracks = ListTracks(job.Content / "audio", job.Problems);
     InParallel(tracks.size(), [&](size_t i) { tracks[i].Bytes = job.Cache.FindOrMake(tracks[i].Key, tracks[i].Make); });
-    for (const Track& track : tracks) {
+    for (Track& track : tracks) {
         const Homes homes = job.Plan.Claim(BundlePlan::EList::Sounds, track.Name);
         job.Catalog.Define(EReference::Sound, track.Name, track.Where, homes);
-        job.Output.Append(homes, track.Name + std::string(kSoundEnding), track.Bytes);
+        job.Output.Append(homes, track.Name + std::string(kSoundEnding), std::move(track.Bytes));
     }
 }
 
