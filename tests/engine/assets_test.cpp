@@ -1,31 +1,14 @@
 #include "engine/assets/assets.h"
 
-#include <zip.h>
-
 #include "engine/assets/bundle.h"
 #include "engine/assets/packed.h"
 #include "engine/audio/sound.h"
 #include "engine/draw/texture.h"
 #include "engine/engine_test.h"
+#include "support/make_bundle.h"
 
 namespace brisolet {
 namespace {
-
-std::string ZipOf(const std::map<std::string, std::string>& files, int method = ZIP_CM_STORE) {
-    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    zip_source_keep(memory);
-    zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, bytes] : files) {
-        const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(zip, index, method, 1);
-    }
-    zip_close(zip);
-    std::string archive(1 << 12, '\0');
-    zip_source_open(memory);
-    archive.resize(zip_source_read(memory, archive.data(), archive.size()));
-    zip_source_free(memory);
-    return archive;
-}
 
 class AssetsTest : public EngineTest {
 protected:
@@ -35,12 +18,12 @@ protected:
 };
 
 TEST(Bundles, RefuseWhatIsDamagedOrHuge) {
-    const std::string archive = ZipOf({{"menu", "pancakes"}});
+    const std::string archive = MakeArchive({{"menu", "pancakes"}});
     EXPECT_EQ(*Bundle::Open(archive)->File("menu"), "pancakes");
 
     std::string altered = archive;
     altered[altered.find("pancakes")] = 'P';
-    std::string huge = ZipOf({{"menu", std::string(999, 'a')}}, ZIP_CM_DEFLATE);
+    std::string huge = MakeArchive({{"menu", std::string(999, 'a')}}, ZIP_CM_DEFLATE);
     constexpr size_t kTopByteOfUnpackedSize = 27;
     huge[huge.find("PK\1\2") + kTopByteOfUnpackedSize] = 0x7f;
     for (const std::string& bytes : {std::string(), std::string("<html>"), archive.substr(0, 60), altered, huge}) {
@@ -54,9 +37,9 @@ TEST_F(AssetsTest, TheSceneBundleComesFirstAndOutlastsItsUnloading) {
     BuildIn("Ui/Click.sound", "wav");
     BuildIn("../secret", "outside");
     const auto bundle =
-        Bundle::Open(ZipOf({{"menu", "bundled"},
-                            {"Diner.tree", "<Scene/>"},
-                            {"sprites", SpriteIndexLine({.Name = "stool", .Page = "a.png", .Size{3, 4}})}}));
+        Bundle::Open(MakeArchive({{"menu", "bundled"},
+                                  {"Diner.tree", "<Scene/>"},
+                                  {"sprites", SpriteIndexLine({.Name = "stool", .Page = "a.png", .Size{3, 4}})}}));
     EXPECT_TRUE(Assets::FindPrefab("Diner", bundle.get()));
     EXPECT_FALSE(Assets::FindPrefab("Diner"));
     EXPECT_FALSE(Assets::ReadFile("Ui/Click.sound", bundle.get()));
