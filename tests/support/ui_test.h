@@ -28,6 +28,13 @@ private:
     }
 };
 
+/// A mistake in the layout fails the test.
+inline Object& ShowLayout(Object& parent, std::string_view xml) {
+    const Prefab layout(xml);
+    for (const auto& problem : layout.Problems()) ADD_FAILURE() << problem.Text;
+    return ui::AddChild(parent, layout);
+}
+
 /// A UI root with a "UI" layer, and fingers that take points in design pixels from the middle of the window.
 class UiTest : public testing::Test {
 protected:
@@ -39,11 +46,7 @@ protected:
     }
     ~UiTest() override { Engine::Shutdown(); }
 
-    Object& Show(std::string_view xml) {
-        const Prefab layout(xml);
-        for (const auto& problem : layout.Problems()) ADD_FAILURE() << problem.Text;
-        return ui::AddChild(mLayer, layout);
-    }
+    Object& Show(std::string_view xml) { return ShowLayout(mLayer, xml); }
     static void Run(int frames = 1) {
         for (int i = 0; i < frames; ++i) Engine::Step(1.0f / 60);
     }

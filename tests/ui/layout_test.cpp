@@ -1,5 +1,6 @@
 #include "engine/draw/camera.h"
 #include "support/ui_test.h"
+#include "ui/label.h"
 #include "ui/layout/follow_target.h"
 #include "ui/layout/grid.h"
 #include "ui/layout/scroll_view.h"
@@ -44,6 +45,25 @@ TEST_F(Layouts, AnchorsAndStretchedPicturesFollowTheWindow) {
     Run();
     EXPECT_EQ(PlaceOf(window.Find("Corner")), Vec2(657, -480));
     EXPECT_EQ(shade.CurrentMesh().Positions.at(0), Vec2(-667, -500));
+}
+
+TEST_F(Layouts, AChangingLabelRebuildsNoOtherWidget) {
+    struct Counter final : Widget {
+        int Builds = 0;
+        void BuildMesh(Mesh& mesh) override {
+            ++Builds;
+            mesh.AddQuad({Vec2(0), Vec2(10)}, {}, kWhite);
+        }
+    };
+    Object& table = Show(R"(<Table><Label name="Price"><Object name="Under"/></Label><Object name="Beside"/></Table>)");
+    const Counter* counters[] = {&table.Add<Counter>(), &table.Find("Price/Under")->Add<Counter>(),
+                                 &table.Find("Beside")->Add<Counter>()};
+    for (const int price : {1, 100, 10000}) {
+        table.Find<Label>("Price")->SetNumber(price);
+        Run();
+        Engine::BuildDrawList();
+    }
+    for (const Counter* counter : counters) EXPECT_EQ(counter->Builds, 1);
 }
 
 TEST_F(Layouts, AFollowerCoversItsSceneObject) {
