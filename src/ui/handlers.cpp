@@ -8,9 +8,11 @@ Binding::Binding(std::string_view name, Object& sender, Object* target) : Name(n
 }
 
 void Binding::Send() const {
+    // An earlier handler of the same click may have closed the window.
+    if (Name.empty() || Sender->IsDestroyed()) return;
     if (Receiver) {
         Receiver->SendMessage(Name, {.Sender = Sender});
-    } else if (!Name.empty() && !Sender->IsDestroyed()) {
+    } else {
         Log::Error("Nothing answers {} from {}", Name, Sender->Path());
     }
 }

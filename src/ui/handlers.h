@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct Binding {
     /// Does nothing without a name. A name that nobody answers is logged as an error.
     void Send() const;
 
-    std::string_view Name;
+    std::string Name;
     Object* Sender;
     Object* Receiver = nullptr;
 };

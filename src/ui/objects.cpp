@@ -24,6 +24,17 @@ void Include(std::optional<Rect>& bounds, const Rect& area) {
     bounds = bounds ? bounds->Union(area) : area;
 }
 
+/// Of the object's first widget that has a size; a button may have none and share its object with a picture.
+std::optional<Rect> OwnArea(const Object& object) {
+    const Widget* first = object.Get<Widget>();
+    if (!first) return std::nullopt;
+    if (const Rect area = first->Area(); area.Size() != Vec2(0)) return area;
+    for (const Widget* widget : object.GetAll<Widget>()) {
+        if (widget->Size() != Vec2(0)) return widget->Area();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Object& AddChild(Object& parent, const Object& original) {
@@ -59,10 +70,7 @@ Rect AreaIn(const Object& space, const Object& object, const Rect& area) {
 }
 
 std::optional<Rect> ContentBounds(const Object& object) {
-    std::optional<Rect> bounds;
-    for (const Widget* widget : object.GetAll<Widget>()) {
-        if (const Rect area = widget->Area(); area.Size() != Vec2(0)) Include(bounds, area);
-    }
+    std::optional<Rect> bounds = OwnArea(object);
     for (int i = 0; i < object.ChildCount(); ++i) {
         const Object& child = *object.Child(i);
         if (const auto area = child.IsActiveSelf() ? RelativeBounds(object, child) : std::nullopt)

@@ -21,12 +21,13 @@ Object& Root::GetOrCreate() {
 
 // Children are created before their parents, and must find the space set up already.
 void Root::OnAttach() {
-    mCurrent = this;
+    if (!mCurrent) mCurrent = this;
     GetObject().SetLayer(ELayer::UI);
     GetObject().SetLocalScale(Vec3(2 * kCameraHalfHeight / Screen::kDesignSize.y));
 }
 
 void Root::OnCreate() {
+    mCurrent = this;
     auto& camera = GetObject().GetOrAdd<Camera>();
     camera.Draws = ELayer::UI;
     camera.HalfHeight = kCameraHalfHeight;

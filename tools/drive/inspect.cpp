@@ -11,6 +11,7 @@
 #include "ui/objects.h"
 #include "ui/root.h"
 #include "ui/sprite.h"
+#include "ui/text/text_input.h"
 #include "ui/tweens.h"
 
 namespace brisolet::drive {
@@ -31,6 +32,7 @@ Json RectOf(const Object& object) {
 void AddContents(const Object& object, Json& answer) {
     const auto* label = object.Get<ui::Button>() ? object.GetInChildren<ui::Label>() : object.Get<ui::Label>();
     if (label) answer["text"] = label->Text();
+    if (const auto* input = object.Get<ui::TextInput>()) answer["text"] = input->Text();
     if (const auto* sprite = object.Get<ui::Sprite>()) answer["sprite"] = sprite->SpriteName();
     if (const auto* sprite = object.Get<SpriteRenderer>()) answer["sprite"] = sprite->SpriteName();
     if (const auto* bar = object.Get<ui::ProgressBar>()) answer["value"] = std::round(bar->Value() * 1e4) / 1e4;

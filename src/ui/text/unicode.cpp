@@ -52,8 +52,11 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 std::string WithLineBreaks(std::string_view text) {
-    std::string result(text);
-    for (size_t at = 0; (at = result.find("\\n", at)) != result.npos;) result.replace(at, 2, "\n");
+    std::string result;
+    for (size_t at; (at = text.find("\\n")) != text.npos; text.remove_prefix(at + 2)) {
+        result.append(text.substr(0, at)).push_back('\n');
+    }
+    result += text;
     return result;
 }
 

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/session.h"
+#include "drive/target.h"
+#include "engine/scene/prefab.h"
+#include "support/temporary_folder.h"
+#include "support/ui_test.h"
+#include "ui/label.h"
+#include "ui/layout/grid.h"
+
+namespace brisolet::drive {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+/// A session in which the game has not started, with only the test's own layouts on the screen.
+class ScreenCommands : public testing::Test {
+protected:
+    Object& Show(std::string_view xml) { return ShowLayout(mLayer, xml); }
+    /// The error of a command; empty if it was ok.
+    std::string ErrorOf(std::string_view line) { return mSession.Execute(line).value("error", ""); }
+
+    TemporaryFolder mHome;
+    Session mSession{{.Launch = {.Home = mHome.Path()}}};
+    Object& mLayer = Object::Create("UI", &ui::Root::GetOrCreate());
+    HandlerLog& mHandlers = mLayer.Add<HandlerLog>();
+};
+
+TEST_F(ScreenCommands, TapFailsOnWhatAFingerCannotReachAndSaysWhy) {
+    const struct {
+        const char* contents;
+        const char* error;
+    } cases[] = {
+        {R"(<Button name="Go" width="90" height="90" click="A"/><Widget name="Mask" stretch="screen" blocks="true"/>)",
+         "Wnd/Go is covered by UI Root/UI/Wnd/Mask"},
+        {R"(<Button name="Go" width="90" height="90" click="A" active="false"/>)", "Wnd/Go is hidden"},
+        {R"(<Button name="Go" width="90" height="90" click="A" x="900"/>)", "Wnd/Go is out of view"},
+        {R"(<Widget name="Go" width="90" height="90"/>)", "Wnd/Go takes no touches"},
+        {R"(<Button name="Stop" width="90" height="90" click="A"/>)", "Wnd/Go does not exist"},
+    };
+    for (const auto& [contents, error] : cases) {
+        Object& window = Show(fmt::format(R"(<Panel name="Wnd">{}</Panel>)", contents));
+        EXPECT_EQ(ErrorOf("tap Wnd/Go"), error);
+        window.Destroy();
+    }
+    EXPECT_EQ(mHandlers.Take(), Calls{});
+}
+
+TEST_F(ScreenCommands, TapWaitsForACoverToGoAndFindsTheFreePartOfAButton) {
+    Show(R"(<Panel name="Wnd">
+        <Button name="Template" width="200" height="90" click="A" active="false"/>
+        <Button name="Go" width="200" height="90" click="A"/><Widget width="120" height="120" blocks="true"/>
+    </Panel>)");
+    Show(R"(<Widget name="MarkWnd" stretch="screen" blocks="true"/>)").DestroyAfter(2);
+    EXPECT_EQ(ErrorOf("tap Wnd:A"), "");
+    EXPECT_EQ(mHandlers.Take(), Calls{"A:Go"});
+}
+
+TEST_F(ScreenCommands, TapDragsAListToItsRowWithoutClickingOthers) {
+    for (const auto* direction : {"vertical", "horizontal"}) {
+        Object& window = Show(fmt::format(R"(<ScrollView name="Wnd" direction="{0}" width="400" height="300">
+            <Grid direction="{0}" cell="100"><Button width="100" height="100" click="A" active="false"/></Grid>
+        </ScrollView>)",
+                                          direction));
+        auto& grid = *window.Find<ui::Grid>("Grid");
+        for (int i = 0; i < 40; ++i) grid.AddRow(*grid.Find("Button"), std::to_string(i));
+        mSession.RunFrames();
+        for (const auto* row : {"39", "17", "#0"}) EXPECT_EQ(ErrorOf(fmt::format("tap Wnd/*/{}", row)), "");
+        EXPECT_EQ(mHandlers.Take(), (Calls{"A:39", "A:17", "A:0"})) << direction;
+        window.Destroy();
+    }
+}
+
+TEST_F(ScreenCommands, ASceneTargetOfAnAddedKindIsTappedOnlyWhereNoWindowCoversIt) {
+    const TargetKind oven("oven", [](Arguments& arguments) { return Target::Named("/Kitchen/" + arguments.Word()); });
+    Prefab(R"(<Camera name="Kitchen"><BoxCollider name="1" x="2" size="2 2"/></Camera>)").Instantiate();
+    EXPECT_EQ(ErrorOf("tap oven 1"), "");
+    EXPECT_EQ(mSession.Execute("get oven 1")["rect"], Json({742, 300, 150, 150}));
+    Show(R"(<Widget name="Wnd" stretch="screen" blocks="true"/>)");
+    EXPECT_EQ(ErrorOf("tap oven 1"), "/Kitchen/1 is covered by UI Root/UI/Wnd");
+}
+
+TEST_F(ScreenCommands, GetAndWaitTellWhatIsShown) {
+    Object& window = Show(R"(<Panel name="Wnd">
+        <Toggle name="Music" x="-617" y="300" width="100" height="50" value="true"><Label/><Object active="false"/></Toggle>
+        <Slider name="Bar" value="0.3"><With.TweenAlpha from="0" delay="2"/></Slider>
+    </Panel>)");
+    window.Find<ui::Label>("Music/Label")->SetText("On");
+    EXPECT_EQ(mSession.Execute("get Wnd/Music"), Json::parse(R"({"ok": true, "shown": true, "rect": [0, 50, 100, 50],
+        "children": ["Label"], "text": "On", "value": true, "interactable": true})"));
+    EXPECT_EQ(ErrorOf("get Wnd/Misspelt"), "Wnd/Misspelt does not exist");
+    EXPECT_EQ(ErrorOf("wait Wnd/Bar 1"), "Wnd/Bar is still hidden after 1 s");
+    EXPECT_EQ(ErrorOf("wait Wnd/Bar"), "");
+    EXPECT_EQ(mSession.Execute("get Wnd/Bar")["value"], 0.3);
+    window.DestroyAfter(2);
+    EXPECT_EQ(ErrorOf("gone Wnd 1"), "Wnd is still shown after 1 s");
+    EXPECT_EQ(ErrorOf("gone Wnd"), "");
+}
+
+TEST_F(ScreenCommands, CheckReportsEachKindOfFaultOnWhatIsShown) {
+    Localization::SetLanguage(ELanguage::German);
+    const struct {
+        const char* layout;
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {R"(<Label width="200"/>)", "Pancakes", ""},
+        {R"(<Label width="12" height="6"/>)", "Pancakes with syrup", "overflows"},
+        {R"(<Label width="170"/>)", "Pancakes with syrup", "had to shrink"},
+        {R"(<Label/>)", "\U000F0000", "missing glyph"},
+        {R"(<Label text="没有这个词"/>)", nullptr, "no translation"},
+        {R"(<Sprite sprite="no such picture"/>)", nullptr, "missing sprite"},
+        {R"(<SpriteRenderer sprite="no such picture"/>)", nullptr, "missing sprite"},
+        {R"(<Sprite sprite="no such picture" active="false"/>)", nullptr, ""},
+        {R"(<Button width="90" height="90" x="640"/>)", nullptr, "outside the screen"},
+        {R"(<Button width="3000" height="3000" click="A"/>)", nullptr, ""},
+        {R"(<ScrollView><Button width="90" height="90"/><Button width="90" height="90" y="-900"/></ScrollView>)",
+         nullptr, ""},
+        {R"(<Button width="90" height="90" click="Misspelt"/>)", nullptr, "nothing answers Misspelt"},
+    };
+    for (const auto& [layout, text, fault] : cases) {
+        Object& object = Show(layout);
+        if (text) object.Get<ui::Label>()->SetText(text);
+        const Json answer = mSession.Execute("check");
+        EXPECT_EQ(answer["ok"], *fault == 0) << layout;
+        EXPECT_EQ(answer["faults"].size(), *fault ? 1u : 0u) << answer;
+        EXPECT_TRUE(answer["faults"].dump().find(fault) != std::string::npos) << answer;
+        object.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace brisolet::drive
