@@ -15,7 +15,7 @@ constexpr float kCameraHalfHeight = 1;
 REGISTER_COMPONENT(Root);
 
 Object& Root::GetOrCreate() {
-    if (!mCurrent) Object::Create(kName).Add<Root>();
+    if (!mCurrent) Object::Create(kName).Add<Root>().GetObject().KeepAcrossScenes();
     return mCurrent->GetObject();
 }
 

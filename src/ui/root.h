@@ -10,7 +10,7 @@ class Root final : public Component {
 public:
     static constexpr std::string_view kName = "UI Root";
 
-    /// The root's object, which is made if there is none yet.
+    /// The root's object, which is made if there is none yet and then outlives the scenes.
     static Object& GetOrCreate();
     /// Null if there is none.
     static Object* Current() { return mCurrent ? &mCurrent->GetObject() : nullptr; }

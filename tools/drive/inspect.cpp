@@ -18,6 +18,7 @@ namespace brisolet::drive {
 namespace {
 
 constexpr double kDefaultWaitSeconds = 30;
+constexpr double kStartSeconds = 0.5;
 constexpr double kLongestSettleSeconds = 5;
 
 /// x, y, width and height in whole window pixels from the top left.
@@ -70,7 +71,8 @@ void AddTreeLines(const Object& object, int depth, Json& lines) {
 }
 
 void Tree(Session&, Arguments& arguments, Json& answer) {
-    AddTreeLines(Target::Read(arguments).Require(), 0, answer["tree"]);
+    const Object& object = Target::Read(arguments).Require();
+    AddTreeLines(object, 0, answer["tree"]);
 }
 
 void WaitFor(Session& session, Arguments& arguments, bool shown) {
@@ -85,10 +87,13 @@ void ShowLayout(Session& session, Arguments& arguments, Json&) {
     static Handle<Object> shown;
     const std::string name = arguments.Word();
     if (shown) shown->Destroy();
+    // A game that is just starting may be about to bring its own layer.
+    session.RunUntil(WindowLayer, kStartSeconds);
     Object* layer = WindowLayer();
     shown = ui::AddChild(layer ? *layer : Object::Create("UI", &ui::Root::GetOrCreate()), name);
     if (!shown) throw CommandError("there is no layout " + name);
     RunUntilSettled(session, shown);
+    if (!shown) throw CommandError(name + " was closed before it had settled");
 }
 
 bool IsSettled(const Object& object) {
