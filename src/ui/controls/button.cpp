@@ -21,17 +21,26 @@ void Button::Describe(Schema& schema) {
     schema.Field("release", &Button::ReleaseHandler, EReference::Handler);
     schema.Link("target", &Button::Target);
     schema.Field("interactable", &Button::mInteractable);
+    schema.Link("disabled-look", &Button::mDisabledLook);
     schema.Field("sound", &Button::mSound, EReference::Sound);
     schema.Field("dip", &Button::mPressedScale);
 }
 REGISTER_COMPONENT(Button);
 
 void Button::OnCreate() {
-    if (!mInteractable) SetAlpha(kFadedOpacity);
+    if (!mInteractable) ShowInteractable();
 }
 
 void Button::SetInteractable(bool interactable) {
-    if (std::exchange(mInteractable, interactable) != interactable) SetAlpha(interactable ? 1 : kFadedOpacity);
+    if (std::exchange(mInteractable, interactable) != interactable) ShowInteractable();
+}
+
+void Button::ShowInteractable() {
+    if (mDisabledLook) {
+        mDisabledLook->SetActive(!mInteractable);
+    } else {
+        SetAlpha(mInteractable ? 1 : kFadedOpacity);
+    }
 }
 
 void Button::SendClick() {

@@ -23,7 +23,8 @@ public:
     /// Runs after the click handler. A clone doesn't take it along.
     Callback Clicked;
 
-    /// A button that isn't interactable is faded, and swallows touches without answering them.
+    /// A button that isn't interactable shows its disabled look, or else fades. It swallows touches
+    /// without answering them.
     bool IsInteractable() const { return mInteractable; }
     void SetInteractable(bool interactable);
 
@@ -47,10 +48,12 @@ private:
     void OnTouchUp(const TouchEvent&) override;
     void OnTouchClick(const TouchEvent&) override;
     bool OnTouchDrag(const TouchEvent&) override;
+    void ShowInteractable();
     void AimDip(float factor);
     void ApplyDip(float factor);
 
     bool mInteractable = true;
+    Handle<Object> mDisabledLook;
     bool mPressed = false;
     std::string mSound = "Click";
     float mPressedScale = 0.92f;

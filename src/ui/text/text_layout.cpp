@@ -25,15 +25,21 @@ Glyph ShapeOf(char32_t c, ELanguage language) {
     return nothing;
 }
 
+/// Unicode would let these start a line, but Korean reads better broken between words, and in Japanese the
+/// small kana and the long-vowel mark belong to the syllable before them.
+bool ClingsToLetterBefore(char32_t c) {
+    constexpr std::u32string_view kTrailingKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー";
+    return IsHangul(c) || kTrailingKana.find(c) != kTrailingKana.npos;
+}
+
 /// For each character, what Unicode says of a break after it.
 std::string BreakOpportunities(const std::u32string& text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     const std::vector<utf32_t> characters(text.begin(), text.end());
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
     if (!text.empty()) set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
-    // Korean reads better broken between words than between syllables.
     for (size_t i = 1; i < text.size(); ++i) {
-        if (IsHangul(text[i]) && !IsBlank(text[i - 1])) breaks[i - 1] = LINEBREAK_NOBREAK;
+        if (ClingsToLetterBefore(text[i]) && !IsBlank(text[i - 1])) breaks[i - 1] = LINEBREAK_NOBREAK;
     }
     return breaks;
 }
