@@ -89,8 +89,8 @@ TEST_F(Text, LinesBreakWhereTheLanguageAllows) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"warm maple syrup", "warm|maple|syrup"}, {"a\n\nb", "a||b"},
         {"一二三四五六", "一二三四|五六"},        {"一二三四。五", "一二三|四。五"},  // a full stop never starts a line
-        {"甘いシロップ", "甘いシ|ロップ"},
-        {"가나 다라마", "가나|다라마"},           {"for 10\u00a0min", "for|10\u00a0min"},
+        {"甘いシロップ", "甘いシ|ロップ"},        {"가나 다라마", "가나|다라마"},
+        {"for 10\u00a0min", "for|10\u00a0min"},
     };
     for (const auto& [text, expected] : cases) {
         TextLayout layout;
