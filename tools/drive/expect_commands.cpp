@@ -80,8 +80,7 @@ void ExpectError(Session& session, Arguments& arguments, Json&) {
 
 void ExpectLog(Session& session, Arguments& arguments, Json&) {
     const std::string text = arguments.Word();
-    const auto mentions = [&](const std::string& line) { return line.find(text) != std::string::npos; };
-    const auto count = std::ranges::count_if(session.LogLines(), mentions);
+    const int count = session.CountLogged(text);
     if (arguments.IsEmpty() ? count > 0 : count == arguments.Integer()) return;
     throw CommandError(fmt::format("{} lines were logged that contain: {}", count, text));
 }

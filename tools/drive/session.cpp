@@ -63,6 +63,10 @@ struct LogBook {
     std::vector<std::string> UnexpectedErrors;
 };
 
+auto Mentioning(std::string_view text) {
+    return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+}
+
 int64_t FramesIn(double seconds) {
     if (seconds < 0) throw CommandError("a time can't be negative");
     return std::llround(seconds * Session::kFramesPerSecond);
@@ -143,9 +147,9 @@ void Session::WriteShot(const std::string& path) {
     WriteScreenshot(path);
 }
 
-std::vector<std::string> Session::LogLines() const {
+int Session::CountLogged(std::string_view text) const {
     const std::scoped_lock lock(mParts->Book.Lock);
-    return mParts->Book.Lines;
+    return int(std::ranges::count_if(mParts->Book.Lines, Mentioning(text)));
 }
 
 std::vector<std::string> Session::TakeNewErrors() {
@@ -155,8 +159,7 @@ std::vector<std::string> Session::TakeNewErrors() {
 
 bool Session::ExpectError(std::string_view text) {
     const std::scoped_lock lock(mParts->Book.Lock);
-    const auto mentions = [&](const std::string& line) { return line.find(text) != std::string::npos; };
-    return std::erase_if(mParts->Book.UnexpectedErrors, mentions) > 0;
+    return std::erase_if(mParts->Book.UnexpectedErrors, Mentioning(text)) > 0;
 }
 
 std::vector<std::string> Session::UnexpectedErrors() const {

@@ -47,8 +47,8 @@ public:
     /// Draws the frame with the game's renderer, which is first made here, and writes a PNG file.
     void WriteShot(const std::string& path);
 
-    /// Everything logged so far, at any level.
-    std::vector<std::string> LogLines() const;
+    /// How many lines logged so far, at any level, contain the text.
+    int CountLogged(std::string_view text) const;
     /// The errors logged since the last call.
     std::vector<std::string> TakeNewErrors();
     /// Counts the logged errors that contain the text as expected; false when there is none.

@@ -29,7 +29,8 @@ fs::path DefaultHome() {
 
 std::string MakeHome(const fs::path& path) {
     std::error_code error;
-    fs::create_directories(path, error);
+    // What the game keeps there is the player's alone.
+    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
     if (error) RefuseHome(path, error);
     if (access(path.c_str(), W_OK | X_OK) != 0) RefuseHome(path, LastSystemError());
     return fs::canonical(path);

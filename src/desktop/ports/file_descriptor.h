@@ -13,10 +13,10 @@ inline std::error_code LastSystemError() {
     return {errno, std::generic_category()};
 }
 
-/// An open file. One that is created is for its owner alone.
+/// An open file. One that is created gets the permissions of the user's umask.
 class FileDescriptor {
 public:
-    FileDescriptor(const std::string& path, int flags) : mDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    FileDescriptor(const std::string& path, int flags) : mDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {

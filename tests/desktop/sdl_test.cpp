@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "desktop/window/sdl_audio.h"
+#include "desktop/window/sdl_input.h"
+#include "desktop/window/sdl_renderer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/draw/screen.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+
+namespace brisolet {
+namespace {
+
+TEST(SdlInput, TheMouseAndFingersShareFourTouchesInScreenPixels) {
+    const Vec2 windowSize(500, 250);
+    Screen::Resize(windowSize * 2.0f);
+    const auto window = SdlWindow::OpenOffscreen(windowSize);
+    SdlInput input;
+    const auto finger = [&](Uint32 type, SDL_FingerID id) {
+        input.Take({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.5f, .y = 1}}, windowSize);
+    };
+    input.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}}, windowSize);
+    input.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 125, .y = 0}}, windowSize);
+    for (const SDL_FingerID id : {71, 72, 73, 74}) finger(SDL_FINGERDOWN, id);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::Touches().size(), 4u);
+    EXPECT_EQ(Input::Touches()[0].Position, Vec2(250, 500));
+    EXPECT_EQ(Input::Touches()[3].Position, Vec2(500, 0));
+
+    finger(SDL_FINGERUP, 74);
+    finger(SDL_FINGERUP, 72);
+    Input::BeginFrame();
+    for (const Touch& touch : Input::Touches()) EXPECT_EQ(touch.Phase == ETouchPhase::Ended, touch.FingerId == 2);
+}
+
+TEST(SdlRenderer, DrawsTintedClippedAndUpdatedTextures) {
+    SdlRenderer renderer(SdlWindow::OpenOffscreen({8, 8}));
+    Image image{2, 2, std::vector<uint8_t>(16, 255)};
+    const TextureId texture = renderer.CreateTexture(image);
+    image.Pixels[12] = 0;
+    renderer.UpdateTexture(texture, image, {{1, 1}, {2, 2}});
+
+    const glm::u8vec4 yellow(255, 255, 0, 255);
+    const Vertex corners[] = {
+        {{0, 0}, yellow, {0, 0}}, {{8, 0}, yellow, {1, 0}}, {{8, 8}, yellow, {1, 1}}, {{0, 8}, yellow, {0, 1}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    const DrawCall calls[] = {{texture, Rect{{4, 0}, {8, 8}}, corners, indices}, {0, Rect(), corners, indices}};
+    renderer.Draw(Rgb(0x0000ff), calls);
+
+    const Image frame = renderer.ReadFrame();
+    const auto at = [&](int x, int y) {
+        const uint8_t* pixel = &frame.Pixels.at(size_t(y * frame.Width + x) * 4);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    };
+    EXPECT_EQ(at(0, 0), 0x0000ff);
+    EXPECT_EQ(at(7, 0), 0xffff00);
+    EXPECT_EQ(at(7, 7), 0x00ff00);
+}
+
+/// A minute of 8-bit silence as a WAV file.
+std::shared_ptr<const Sound> Silence() {
+    constexpr uint32_t kRate = 8000;
+    constexpr uint32_t kLength = 60 * kRate;
+    const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string format = word(16) + word(0x0001'0001) + word(kRate) + word(kRate) + word(0x0008'0001);
+    return std::make_shared<Sound>("Silence", "RIFF" + word(36 + kLength) + "WAVEfmt " + format + "data" +
+                                                  word(kLength) + std::string(kLength, '\x80'));
+}
+
+TEST(SdlAudio, ASourceOwnsItsVoiceAndEndsItWithItself) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    auto& audio = Port<Audio>::Provide<SdlAudio>();
+    const auto sound = Silence();
+    const VoiceId ended = audio.Play(sound, {});
+    audio.Stop(ended);
+
+    auto& source = Object::Create("Radio").Add<AudioSource>();
+    source.SetClip(sound);
+    source.Play();
+    source.SetVolume(0.5f);
+    audio.Stop(ended);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+
+    source.GetObject().Destroy();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    Engine::Shutdown();
+    Port<Audio>::Withdraw();
+}
+
+}  // namespace
+}  // namespace brisolet
