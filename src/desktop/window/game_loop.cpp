@@ -60,6 +60,7 @@ public:
     explicit GameLoop(const LaunchOptions& options)
         : mHost(options), mRenderer(Port<Renderer>::Provide<SdlRenderer>(SdlWindow::OpenOnDisplay())) {
         Port<Device>::Provide<WindowedDevice>();
+        mRenderer.GetWindow().Show();
         if (Settings::Flag("window.fullscreen")) mRenderer.GetWindow().ToggleFullScreen();
     }
 

@@ -51,7 +51,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOnDisplay() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::unique_ptr<SdlWindow> window(new SdlWindow);
-    window->Create(StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->Create(StartingSize(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window->Get(), int(kSmallestSize.x), int(kSmallestSize.y));
     SDL_StopTextInput();
     return window;

@@ -10,7 +10,8 @@ namespace brisolet {
 
 class SdlWindow {
 public:
-    /// The player's window. Without a display it throws, unless SDL_VIDEODRIVER asks for an invisible one.
+    /// The player's window, hidden until `Show` because making a renderer may remake it. Without a display
+    /// it throws, unless SDL_VIDEODRIVER asks for an invisible one.
     static std::unique_ptr<SdlWindow> OpenOnDisplay();
     /// One that nobody sees and that needs no display.
     static std::unique_ptr<SdlWindow> OpenOffscreen(Vec2 pixels);
@@ -20,6 +21,7 @@ public:
     Vec2 Size() const;
     /// Of the display that it is on.
     int RefreshRate() const;
+    void Show() { SDL_ShowWindow(Get()); }
     void ToggleFullScreen();
 
 private:
