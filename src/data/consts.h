@@ -42,6 +42,10 @@ public:
     static constexpr int ITEM_Cake_ID = EItemId::BANGBANGTANG;
     static constexpr int ITEM_Freeze_ID = EItemId::SUGER;
 
+    // Pay ids. Those below the first gift pack's are diamond packs.
+    static constexpr int kFirstGiftPackPayId = 100;
+    static constexpr int kFirstWeeklyCardPayId = 1000;
+
     // The combo label at its three steps.
     static constexpr Color combo3Color = Rgb(0x14ff4f);
     static constexpr Color combo4Color = Rgb(0x148dff);

@@ -22,6 +22,10 @@ public:
     static std::string ToHexString(std::string_view bytes);
     /// Reads digits of either case and ignores an odd last character; nothing if any other is no digit.
     static std::optional<std::string> ToHexBytes(std::string_view text);
+
+    /// Open and close the overlay that takes all touches (shell/dialogs/empty_for_loading_wnd.cpp).
+    static void ShowLoadingStart();
+    static void ShowLoadingEnd();
 };
 
 }  // namespace brisolet

@@ -47,6 +47,23 @@ public:
     static inline int FightFailLiBaoCountNoTime = 0;
     static inline int FightFailLiBaoCountTime = 0;
     static inline int FightFinishCount = 0;
+
+    /// Ends the boosters.
+    static void Clear() { ItemUse = {}; }
+    /// Takes the booster of that slot from the backpack, if there is one, and puts it in force. The caller saves.
+    static void UseItem(int slot, int levelId);
+    static bool ViewLiBao(int id);
+
+    static void InitAllChapterBase();
+    static void InitLastChapterBase();
+
+    // The red dots of the sign-in gift, the online-time gift and the wheel's free turn.
+    static bool CheckDailyHight();
+    static bool CheckOnlineHight();
+    static bool CheckChouJiangHight();
+
+    /// How many first, second and third sub-levels are passed in a chapter, or with 0 in all of them.
+    static std::array<int, 3> ComputerStarLevel(int chapter);
 };
 
 }  // namespace brisolet

@@ -1,0 +1,82 @@
+#include "shell/scene_helper.h"
+
+#include "data/consts.h"
+#include "data/player_data_manager.h"
+#include "data/tables.h"
+#include "shell/main_script.h"
+#include "shell/ui_helper.h"
+
+namespace brisolet {
+namespace {
+
+bool IsChapterOpen(const ChapterBase& chapter) {
+    if (chapter.Pre == 0) return true;
+    const ChapterBase* before = ChapterBaseManager::Instance().GetItem(chapter.Pre);
+    return before && Player().GetChapterChestLv(before->LastChestId) > 0;
+}
+
+}  // namespace
+
+void SceneHelper::UseItem(int slot, int levelId) {
+    constexpr std::array kCounters{ETaskType::NOOVERCOOK_USED, ETaskType::MONEYDOUBLE_USED, ETaskType::QUICKCOOK_USED};
+    const int itemId = Consts::USE_ITEMS_ID.at(slot);
+    auto& backpack = Player().BackPack();
+    if (backpack.FindItemCountWaitBase(itemId) <= 0) return;
+    backpack.RemoveItemWaitBase(itemId, 1);
+    ItemUse[slot] = true;
+    Player().AddTaskType(kCounters[slot], 1);
+
+    const ItemBase* item = ItemBaseManager::Instance().GetItem(itemId);
+    Track("UseItem", {{"ItemId", itemId}, {"LevelId", levelId}, {"Num", 1}});
+    Report("item", "item_use",
+           WithPlace({{"item_id", itemId}, {"item_name", item ? item->Name : ""}, {"item_count", 1}}));
+}
+
+bool SceneHelper::ViewLiBao(int) {
+    NeedViewLiBao = true;
+    return false;
+}
+
+void SceneHelper::InitAllChapterBase() {
+    if (!mChapterBase) mChapterBase = ChapterBaseManager::Instance().GetItem(1);
+    if (!CurrentScene) CurrentScene = LevelSetupManager::Instance().GetItem(EFixedSceneID::LOGIN);
+    mChapterLast = nullptr;
+    InitLastChapterBase();
+}
+
+void SceneHelper::InitLastChapterBase() {
+    for (const ChapterBase& chapter : ChapterBaseManager::Instance().GetAllItem()) {
+        if (chapter.Type != EChapterType::NONE || chapter.Pre < 0) continue;
+        if (!IsChapterOpen(chapter)) break;
+        mChapterLast = &chapter;
+    }
+}
+
+bool SceneHelper::CheckDailyHight() {
+    const auto& user = Player().UserAttrib();
+    return user.SigninCount >= 1 && user.SigninCount <= 7 && user.TodayDate != user.SigninCount;
+}
+
+bool SceneHelper::CheckOnlineHight() {
+    auto& online = Player().OnlineData();
+    if (online.OnlineId == 0) online.OnlineId = 1;
+    const OnlineBase* step = OnlineBaseManager::Instance().GetItem(online.OnlineId);
+    return step && online.Time > static_cast<float>(step->Time) * 60;
+}
+
+bool SceneHelper::CheckChouJiangHight() {
+    return MainScript::IsSupportPlayVideo() && MainScript::mVideoType == 0 &&
+           DateTime::Now() - DateTime(Player().UserAttrib().VideoChouJiangTime) >= UIHelper::GetVideoChouJiangCD();
+}
+
+std::array<int, 3> SceneHelper::ComputerStarLevel(int chapter) {
+    std::array<int, 3> passed{};
+    for (const LevelSetup& point : LevelSetupManager::Instance().GetAllItem()) {
+        if (point.Type != ESceneType::INGAME || point.Sublevel.size() != passed.size()) continue;
+        if (chapter > 0 && point.Chapter != chapter) continue;
+        for (size_t i = 0; i < passed.size(); ++i) passed[i] += Player().CheckLevelFinished(point.Sublevel[i]);
+    }
+    return passed;
+}
+
+}  // namespace brisolet
