@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/ports/host_bridge.h"
 #include "publisher/tromb_game_sdk.h"
+#include "shell/login/login_wnd.h"
 #include "shell/main_script.h"
 
 namespace brisolet {
@@ -63,6 +64,7 @@ void TrombCBMessage::OnInitResult(int code, const std::string& data) {
               TrombGameSDK::mNeedCheckOrderNo, TrombGameSDK::mNeedSdkExit, TrombGameSDK::mSubChannel,
               TrombGameSDK::IMEI.value_or(""));
     MainScript::SendPlixaState("login", "game_boot");
+    Window<LoginWnd>::IfOpen(&LoginWnd::InitVersion);
 }
 
 // The second field of the data is the login token, which is never logged, shown or stored.

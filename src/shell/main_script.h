@@ -16,6 +16,8 @@ namespace brisolet {
 class AudioSource;
 class BaseWindow;
 class Sound;
+struct PlayerData;
+struct TaskAchievement;
 
 /// A place for a store's purchasing component. The game pays through the publisher's SDK instead.
 class Purchaser final : public Component {};
@@ -132,6 +134,29 @@ public:
     static void InitAdSdkCallBack() {}
     static void OnAdEvent(EAdEvent event, std::string_view detail = {});
 
+    // The cloud save, leaderboards and achievements (controller/cloud.cpp)
+
+    static inline bool mCloudSignIn = false;
+    static inline bool mServerPlayerDataLoaded = false;  ///< the cloud copy has been read in this run
+    static inline std::string mServerPlayerData;         ///< its text
+    /// The level of the cloud copy last offered. No save below it is uploaded.
+    static inline int mServerLevel = INT_MAX;
+
+    /// The cloud copy is read once the player is signed in.
+    static void CloudCallSignIn();
+    static void CloudCallSignOut();
+    static void CloudCallLoad();
+    static void CloudCallAchievement();
+    static void CloudCallLeaderboard();
+    static void SavePlayerDataToServer(std::string_view saveText, int level);
+    /// Asks the player whether to take the cloud copy in place of the record here.
+    static void LoadServerPlayerData(const PlayerData& cloud);
+    static void SendHighScroe(int levelId);
+    static void SendHighScroe3StarLevel();
+    static void IncrementAchievement(const TaskAchievement& achievement, int level);
+    static std::string GetPlayerName();
+    static std::string GetPlayerId();
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -146,6 +171,12 @@ private:
     static void SendHeartbeatIfDue();
     static void OnBackKey();
     static Routine StartPlixaStateWWW(std::string record, std::string action);
+    static void AttachCloud();
+    static void CloudInitializeComplete();
+    static void CloudOnSignedInChanged(bool signedIn);
+    static void CloudOnNewCloudValues(const std::vector<std::string>& names);
+    static void CloudOnCloudLoadComplete(bool success);
+    static void LoadPlayerDataFromServer();
 
     static inline Handle<AudioSource> mAudioSource;
     static inline Handle<Purchaser> mPurchaser;

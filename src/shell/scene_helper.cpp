@@ -1,6 +1,7 @@
 #include "shell/scene_helper.h"
 
 #include "data/consts.h"
+#include "data/network_manager.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "shell/main_script.h"
@@ -13,6 +14,40 @@ bool IsChapterOpen(const ChapterBase& chapter) {
     if (chapter.Pre == 0) return true;
     const ChapterBase* before = ChapterBaseManager::Instance().GetItem(chapter.Pre);
     return before && Player().GetChapterChestLv(before->LastChestId) > 0;
+}
+
+enum EEventState { kNotStarted, kRunning, kEnded };
+
+/// Begins the run that today falls in. An event without a period has only the one.
+void BeginRun(const HuoDongBase& event, HuoDongData& progress, Ticks start, Ticks today, Ticks period) {
+    progress.INDEX = kRunning;
+    progress.COUNT = 0;
+    progress.GotList.assign(event.Target.size(), 0);
+    progress.TIME = period > 0 ? start + (today - start) / period * period : start;
+}
+
+/// True while the event runs.
+bool AdvanceEvent(const HuoDongBase& event, Ticks today) {
+    const auto startDate = DateTime::Parse(event.StartDate);
+    if (!startDate) return false;
+    const Ticks start = startDate->ToTicks();
+    const Ticks period = startDate->AddDays(event.ReStartDay) - *startDate;
+    HuoDongData& progress = Player().GetHuoDongData(event.ID);
+    const auto runningFor = [&] { return today - DateTime(progress.TIME).ToTicks(); };
+
+    if (today < start && progress.INDEX > kNotStarted) progress.INDEX = kNotStarted;
+    if (progress.INDEX == kEnded && period > 0 && runningFor() >= period) {
+        BeginRun(event, progress, start, today, period);
+    } else if (progress.INDEX == kNotStarted && today >= start) {
+        BeginRun(event, progress, start, today, period);
+        Log::Info("huoDongData.INDEX == 0 {}", progress.TIME);
+    }
+    if (progress.INDEX != kRunning) return false;
+
+    const bool hasMoreToGive = std::ranges::count(progress.GotList, 0) > 0 || progress.COUNT < event.MaxCount;
+    if (runningFor() / kTicksPerHour < event.Time && hasMoreToGive) return true;
+    progress.INDEX = kEnded;
+    return false;
 }
 
 }  // namespace
@@ -50,6 +85,9 @@ void SceneHelper::InitLastChapterBase() {
         if (!IsChapterOpen(chapter)) break;
         mChapterLast = &chapter;
     }
+    if (mChapterLast && mChapterLast->ID >= 2 && !Network().IsServerHaveAssets(mChapterLast->CacheScene)) {
+        mChapterLast = ChapterBaseManager::Instance().GetItem(mChapterLast->ID - 1);
+    }
 }
 
 bool SceneHelper::CheckDailyHight() {
@@ -67,6 +105,16 @@ bool SceneHelper::CheckOnlineHight() {
 bool SceneHelper::CheckChouJiangHight() {
     return MainScript::IsSupportPlayVideo() && MainScript::mVideoType == 0 &&
            DateTime::Now() - DateTime(Player().UserAttrib().VideoChouJiangTime) >= UIHelper::GetVideoChouJiangCD();
+}
+
+std::vector<int> SceneHelper::GetHuoDongListNow() {
+    if (!Network().mIsOnlineDateTimeInit) return {};
+    const Ticks today = UIHelper::GetTodayZeroTime(Network().mOnlineDateTimeNow).ToTicks();
+    std::vector<int> running;
+    for (const HuoDongBase& event : HuoDongBaseManager::Instance().GetAllItem()) {
+        if (AdvanceEvent(event, today)) running.push_back(event.ID);
+    }
+    return running;
 }
 
 std::array<int, 3> SceneHelper::ComputerStarLevel(int chapter) {

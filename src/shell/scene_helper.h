@@ -62,6 +62,9 @@ public:
     static bool CheckOnlineHight();
     static bool CheckChouJiangHight();
 
+    /// Starts, ends and restarts the events as the online date says, and lists those that run. Not saved here.
+    static std::vector<int> GetHuoDongListNow();
+
     /// How many first, second and third sub-levels are passed in a chapter, or with 0 in all of them.
     static std::array<int, 3> ComputerStarLevel(int chapter);
 };

@@ -9,12 +9,9 @@
 #include "data/tables/reward_rows.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/object.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
-
-namespace ui {
-class RowLayout;
-}
 
 struct HuoDongBase;
 struct LiBaoPayBase;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisolet {
@@ -21,5 +23,10 @@ struct ServerConfig {
     int VERSION_RES = 0;
     struct AssetBundleInfoList AssetBundleInfoList;
 };
+
+// From their JSON texts; nothing when a text is malformed. A missing member keeps its default. A bundle
+// whose name could lead out of its folder is logged and left out.
+std::optional<AssetBundleInfoList> ParseBundleList(std::string_view json);
+std::optional<ServerConfig> ParseServerConfig(std::string_view json);
 
 }  // namespace brisolet

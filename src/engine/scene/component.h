@@ -73,6 +73,11 @@ protected:
             (self->*method)(self->template Unpack<Parameter>(message)...);
         });
     }
+    /// `On("OnClickButtonClose", Window<ShopWnd>::Close)`, or a lambda without parameters.
+    template <std::invocable Function>
+    void On(std::string_view name, Function function) {
+        On(name, [function](const Message&) { function(); });
+    }
     void On(std::string_view name, std::function<void(const Message&)> handler);
 
 private:

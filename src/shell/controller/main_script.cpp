@@ -2,6 +2,7 @@
 
 #include "data/consts.h"
 #include "data/global_script.h"
+#include "data/network_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/settings.h"
@@ -15,6 +16,7 @@
 #include "publisher/tromb_game_sdk.h"
 #include "shell/dialogs/error_wnd.h"
 #include "shell/dialogs/message_wnd.h"
+#include "shell/login/login_level.h"
 
 namespace brisolet {
 namespace {
@@ -103,10 +105,11 @@ void MainScript::OnFirstFrame() {
     StartSecondAnalytics();
     SetLanguage(StoredLanguage());
     mPayingData.reset();
-    Player().Register(EOpCode::RequestInGameCmd, RequestInGameCmd{}, OnPlayerLoaded);
+    Player().Register(EOpCode::InGame, RequestInGameCmd{}, OnPlayerLoaded);
     TrombGameSDK::initSDK(Player().UserAttrib().ID);
     SetUpAnalyticsAccount();
     RemindToComeBack();
+    AttachCloud();
 }
 
 void MainScript::SetUpAnalyticsAccount() {
@@ -129,6 +132,7 @@ void MainScript::OnPlayerLoaded(const std::string& error) {
 Routine MainScript::LoadSceneLoginAsync() {
     co_await Scene::Load("Login");
     GlobalScript::ShowLoadingEnd();
+    Window<LoginWnd>::Open();
 }
 
 void MainScript::SetLanguage(ELanguage language) {
@@ -168,6 +172,9 @@ void MainScript::CheckExitDialog() {
 
 void MainScript::OnApplicationPause(bool paused) {
     if (paused) return RemindToComeBack();
+    if (BaseLevel::Instance && !LoginLevel::Instance && Network().IsOnlineDateStale()) {
+        StartRoutine(Network().GetOnlineDate(false));
+    }
     TryNotifications([](Notifications& notifications) { notifications.ClearAll(); });
 }
 

@@ -135,7 +135,7 @@ void MainScript::SendTrackCustomKVEvent(std::string_view name, const ReportField
 }
 
 void MainScript::SendTrackCustomKVEventWithLevelId(int levelId, std::string_view name, const ReportFields& fields) {
-    SendTrackCustomKVEvent(fmt::format("{}{}", name, levelId / 10000), fields);
+    SendTrackCustomKVEvent(fmt::format("{}{}", name, ChapterOfLevel(levelId)), fields);
 }
 
 void MainScript::LossPointProcess(std::string_view step) {

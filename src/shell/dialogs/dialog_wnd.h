@@ -3,13 +3,10 @@
 #include <string_view>
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 #include "ui/text/format.h"
 
 namespace brisolet {
-
-namespace ui {
-class Label;
-}
 
 enum class EMessageStyle { OK_CANCEL, OK, CANCLE };
 

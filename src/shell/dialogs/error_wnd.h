@@ -1,13 +1,10 @@
 #pragma once
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 #include "ui/text/format.h"
 
 namespace brisolet {
-
-namespace ui {
-class Label;
-}
 
 /// A box without a title and with one button, which closes it.
 class ErrorWnd final : public BaseWindow {

@@ -6,8 +6,8 @@ namespace brisolet {
 
 void MessageWnd::OnCreate() {
     DialogWnd::OnCreate();
-    On("OnClickButtonConfirm", [this](const Message&) { Answer(ConfirmHandler); });
-    On("OnClickButtonCancel", [this](const Message&) { Answer(CancleHandler); });
+    On("OnClickButtonConfirm", [this] { Answer(ConfirmHandler); });
+    On("OnClickButtonCancel", [this] { Answer(CancleHandler); });
 }
 
 void MessageWnd::SetMessage(std::string_view title, std::string_view content, EMessageStyle style) {

@@ -13,9 +13,9 @@ void ShowKeyOrText(ui::Label& label, std::string_view text) {
 
 void YesNoWnd::OnCreate() {
     DialogWnd::OnCreate();
-    On("OnClickButtonConfirm", [this](const Message&) { ConfirmHandler(); });
-    On("OnClickButtonCancel", [this](const Message&) { CancleHandler(); });
-    On("OnClickButtonClose", [this](const Message&) { CancleHandler(); });
+    On("OnClickButtonConfirm", [this] { ConfirmHandler(); });
+    On("OnClickButtonCancel", [this] { CancleHandler(); });
+    On("OnClickButtonClose", [this] { CancleHandler(); });
 }
 
 void YesNoWnd::SetMessage(std::string_view title, std::string_view content, EMessageStyle style) {

@@ -117,7 +117,7 @@ bool UIHelper::CheckVideoIsReadyDelay() {
 
 std::string UIHelper::GetVideoId() {
     const ChannelUrlBase* row = FindChannelRow(TrombGameSDK::mSubChannel);
-    return row && !row->RewardVideoId.empty() ? row->RewardVideoId : Settings::Text("ads.video_unit_id");
+    return row && !row->RewardVideoId.empty() ? row->RewardVideoId : Settings::Text("ads.default_video_id");
 }
 
 bool UIHelper::isUpgradeNeedZuan() {

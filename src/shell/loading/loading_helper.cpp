@@ -1,0 +1,107 @@
+#include "shell/loading/loading_helper.h"
+
+#include "data/network_manager.h"
+#include "data/resources/resources_manager.h"
+#include "data/tables.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/time.h"
+#include "engine/motion/tween.h"
+#include "shell/input_helper.h"
+#include "shell/loading/loading_wnd.h"
+#include "shell/login/login_level.h"
+#include "shell/main_script.h"
+#include "shell/scene_helper.h"
+
+namespace brisolet {
+namespace {
+
+constexpr float kPauseBeforeLoading = 0.2f;
+
+template <class Driver>
+Handle<BaseLevel> MakeDriver(std::string_view name) {
+    return Object::Create(name).Add<Driver>();
+}
+
+/// The boosters chosen for a level last only until a scene of another kind.
+template <class Driver>
+Handle<BaseLevel> MakeDriverOutsideLevels(std::string_view name) {
+    SceneHelper::Clear();
+    return MakeDriver<Driver>(name);
+}
+
+Handle<BaseLevel> MakeDriverFor(ESceneType type) {
+    switch (type) {
+        case ESceneType::LOGIN: return MakeDriverOutsideLevels<LoginLevel>("LoginLevel");
+        default: return nullptr;
+    }
+}
+
+void LeaveScene() {
+    InputHelper::Clear();
+    Window<>::CloseAll();
+    Tween::KillAll(false);
+    // A window that had stopped game time is gone, and the load waits in game time.
+    Time::SetScale(1);
+}
+
+Routine FetchBundle(std::string name) {
+    auto& network = Network();
+    co_await network.StartUpSequence();
+    network.CleanNeedDownloadAssetList();
+    network.CleanNowAssetBundle();
+    network.AddDownloadAsset(name);
+    co_await network.StartDownloadAsset(false);
+}
+
+}  // namespace
+
+void LoadingHelper::LoadScene(int id) {
+    const LevelSetup* row = LevelSetupManager::Instance().GetItem(id);
+    if (!row) return Log::Error("LoadingHelper: LevelSetup找不到表格数据 SceneAttrib[{0}]", id);
+    if (IsLoading()) return Log::Warning("LoadingHelper: refused to load {} while another scene is loading", id);
+    mLoading = MainScript::Instance->StartRoutine(Load(row));
+}
+
+Routine LoadingHelper::Load(const LevelSetup* row) {
+    SceneHelper::CurrentScene = row;
+    ResourcesManager::Instance().Clear();
+    LeaveScene();
+    Window<LoadingWnd>::Open();
+    co_await GameSeconds(kPauseBeforeLoading);
+
+    const bool isBundled = !row->AssetBundle.empty();
+    if (isBundled) co_await FetchBundle(row->AssetBundle);
+    const auto bundle = isBundled ? Network().GetNowAssetBundle() : nullptr;
+
+    const Ticks requested = Now();
+    const SceneLoad load = mAsync.emplace(Scene::Load(row->Scene, bundle));
+    co_await load;
+    if (bundle) bundle->Unload();
+    if (load.HasFailed()) co_return ReturnToLogin();
+
+    const Handle<BaseLevel> driver = MakeDriverFor(row->Type);
+    MainScript::SendPlixaState("login", "load_level",
+                               {{"level_name", row->ID}, {"loading_time", (Now() - requested) / kTicksPerMillisecond}});
+    if (driver) RunGuarded([&] { driver->OnLoadingFinished(); });
+    co_await NextFrame();
+
+    Window<LoadingWnd>::Close();
+    mAsync.reset();
+    mLoading = {};
+    if (driver) driver->OnLoadingDelayFinished();
+}
+
+void LoadingHelper::ReturnToLogin() {
+    mLoading.Stop();
+    mAsync.reset();
+    LeaveScene();
+    mLoading = MainScript::Instance->StartRoutine(LoadLogin());
+}
+
+Routine LoadingHelper::LoadLogin() {
+    co_await Scene::Load("Login");
+    Window<>::CloseAll();  // what the old scene opened in its last frames
+    Window<LoginWnd>::Open();
+}
+
+}  // namespace brisolet

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/window/window.h"
+#include "ui/fwd.h"
+
+namespace brisolet {
+
+/// The title screen. It runs the start-up download, and then offers the start button.
+class LoginWnd final : public BaseWindow {
+public:
+    void Init();
+    void InitVersion();
+    /// The progress on this device and in the cloud.
+    void InitJinDu();
+    void OnWindowReopen() override;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { Init(); }
+    void OnFrame() override;
+    void OnStartUpComplete();
+    void ShowCloudProgress();
+
+    void OnClickButtonStart();
+    void OnClickButtonTongBu();
+    void OnClickCheatPoint();
+
+    Handle<Object> mButtonStart;
+    Handle<Object> mButtonTongBu;
+    Handle<Object> mLoadingWait;
+    Handle<ui::ProgressBar> mSliderLoading;
+    Handle<ui::Label> mLabelTip;
+    Handle<ui::Label> mLabelCheat;
+    Handle<ui::Label> mLabelJinDuServer;
+    Handle<ui::Label> mLabelJinDu;
+    int cheatPointCount = 0;
+};
+
+}  // namespace brisolet

@@ -1,0 +1,106 @@
+#include "shell/settings/game_setting_wnd.h"
+
+#include "data/player_data_manager.h"
+#include "engine/core/settings.h"
+#include "engine/ports/device.h"
+#include "shell/dialogs/yes_no_wnd.h"
+#include "shell/main_script.h"
+#include "shell/settings/language_wnd.h"
+#include "ui/controls/toggle.h"
+#include "ui/label.h"
+#include "ui/layout/grid.h"
+#include "ui/sound.h"
+
+namespace brisolet {
+namespace {
+
+constexpr float kEffectsVolume = 0.5f;
+
+void ShowState(ui::Toggle& toggle, bool on) {
+    toggle.SetOn(on);
+    At(toggle.GetObject(), "Background/Sprite")->SetActive(!on);
+}
+
+void AskToSignOut() {
+    const auto box = Window<YesNoWnd>::Open();
+    box->SetMessage("提示", "退出登录将无法继续同步游戏进度，是否确定要退出登录？", EMessageStyle::OK_CANCEL);
+    box->ConfirmHandler = {box, [] {
+                               MainScript::CloudCallSignOut();
+                               Window<GameSettingWnd>::IfOpen(&GameSettingWnd::Init);
+                               Window<YesNoWnd>::Close();
+                           }};
+    box->CancleHandler = {box, Window<YesNoWnd>::Close};
+}
+
+}  // namespace
+
+void GameSettingWnd::OnCreate() {
+    mGrid = Find<ui::Grid>("AnchorCenter/Grid");
+    mToggleSound = mGrid->Find<ui::Toggle>("ToggleSound");
+    mToggleMusic = mGrid->Find<ui::Toggle>("ToggleMusic");
+    mToggleAppStore = mGrid->Find<ui::Toggle>("ToggleAppStore");
+    mLabelAppStoreConnect = mGrid->Find<ui::Label>("ToggleAppStore/LabelName");
+    mLabelRemoveFood = mGrid->Find<ui::Label>("ButtonRemoveFood/Background/Label");
+
+    On("OnClickToggleSound", &GameSettingWnd::OnClickToggleSound);
+    On("OnClickToggleMusic", &GameSettingWnd::OnClickToggleMusic);
+    On("OnClickToggleAppStore", &GameSettingWnd::OnClickToggleAppStore);
+    On("OnClickButtonRemoveFood", &GameSettingWnd::OnClickButtonRemoveFood);
+    On("OnClickButtonLanguage", [] { Window<LanguageWnd>::Open(); });
+    On("OnClickButtonClose", Window<GameSettingWnd>::Close);
+}
+
+void GameSettingWnd::OnWindowReopen() {
+    BaseWindow::OnWindowReopen();
+    Init();
+}
+
+void GameSettingWnd::Init() {
+    ShowState(*mToggleSound, ui::SoundVolume() > 0);
+    ShowState(*mToggleMusic, Player().UserAttrib().SoundVolume > 0);
+    ShowRemoveFood();
+    ShowChild("AnchorCenter/Grid/KeFu", Settings::Text("app.identifier").find("vivo") != std::string::npos);
+    ShowChild("AnchorCenter/Grid/ButtonRewardCode", false);
+    ShowChild("AnchorCenter/Grid/ButtonShare", false);
+    mToggleAppStore->SetActive(false);
+    At<ui::Label>(mGrid->GetObject(), "KeFu/LabelNumber")->SetText(Settings::Text("support.phone"));
+
+    const int rows = mGrid->RowCount();
+    mGrid->GetObject().SetLocalScale(rows > 6 ? 0.76f : rows == 6 ? 0.85f : 1);
+    mGrid->Reposition();
+}
+
+void GameSettingWnd::ShowRemoveFood() {
+    mLabelRemoveFood->SetLocalized(Player().UserAttrib().RemoveSetting ? "连点3次(防误触)" : "连点2次(默认)");
+}
+
+void GameSettingWnd::OnClickToggleSound() {
+    ui::SetSoundVolume(mToggleSound->IsOn() ? kEffectsVolume : 0);
+    ShowState(*mToggleSound, mToggleSound->IsOn());
+}
+
+void GameSettingWnd::OnClickToggleMusic() {
+    MainScript::SetBackgroundMusicVolume(mToggleMusic->IsOn() ? 1 : 0);
+    ShowState(*mToggleMusic, mToggleMusic->IsOn());
+}
+
+void GameSettingWnd::OnClickButtonRemoveFood() {
+    bool& takesThreeTaps = Player().UserAttrib().RemoveSetting;
+    takesThreeTaps = !takesThreeTaps;
+    ShowRemoveFood();
+}
+
+// The switch shows what the service says, so a click only asks for the change.
+void GameSettingWnd::OnClickToggleAppStore() {
+    if (!mToggleAppStore->IsOn()) {
+        mToggleAppStore->SetOn(true);
+        AskToSignOut();
+    } else if (!MainScript::mServerPlayerDataLoaded || !MainScript::mCloudSignIn) {
+        mToggleAppStore->SetOn(false);
+        MainScript::CloudCallSignIn();
+    }
+    const bool online = Port<Device>::Get().IsOnline();
+    mLabelAppStoreConnect->SetLocalized(!online ? "没有网络" : mToggleAppStore->IsOn() ? "已登录" : "未登录");
+}
+
+}  // namespace brisolet
