@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ports/preferences.h"
+#include "shell/main_script.h"
 
 namespace brisolet {
 namespace {
@@ -53,6 +54,7 @@ void PlayerDataManager::LoadOrCreate() {
         // A save file that can't be read today may be all that is left of a player.
         if (IsUnreadable(SaveHelper::kSaveFile)) SaveHelper::ReadError = true;
         if (!SaveHelper::ReadError) SaveHelper::WriteFile(SaveHelper::kSaveFile, GetSaveDataString());
+        MainScript::mNeedCheckFirst_3min_click = true;
     } else {
         mData = DecodeOrFallBack(text);
         if (!mData) CreateNewPlayer();
@@ -80,11 +82,12 @@ void PlayerDataManager::CreateNewPlayer() {
     }
 }
 
-void PlayerDataManager::Save([[maybe_unused]] bool toServer) {
+void PlayerDataManager::Save(bool toServer) {
     PlayerDataHelper::Save();
     if (SaveHelper::ReadError) return;
     const std::string text = GetSaveDataString();
     SaveHelper::WriteFile(SaveHelper::kSaveFile, text);
+    if (toServer) MainScript::SavePlayerDataToServer(text, UserAttrib().Level);
 }
 
 bool PlayerDataManager::Load(std::string_view text) {

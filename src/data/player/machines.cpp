@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "engine/core/log.h"
 #include "shell/scene_helper.h"
+#include "shell/main_script.h"
 
 namespace brisolet {
 namespace {
@@ -124,7 +125,7 @@ int PlayerDataManager::ComputerRegionUpgradeTuiJian(int regionId) {
 }
 
 bool PlayerDataManager::isHaveFreeUpgrade(int regionId, int recomLevel) {
-    if (Consts::GLOBAL_VERSION == 0) return false;
+    if (Consts::GLOBAL_VERSION == 0 || !MainScript::PlayVideoIsReady() || MainScript::mVideoType != 0) return false;
     const auto qualifies = [=](const RegionUpgradeBase* row) {
         return row->RecomLevel == recomLevel && row->ID <= kLastFreeUpgradeMachine && row->SaleGold > 0 && row->Lv == 0;
     };

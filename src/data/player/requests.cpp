@@ -4,6 +4,7 @@
 
 #include "data/player_data_manager.h"
 #include "data/tables.h"
+#include "shell/window/window.h"
 
 namespace brisolet {
 namespace {
@@ -73,6 +74,7 @@ Answer Run(const RequestChangeUserInfoCmd& command) {
 Answer Run(const RequestBuyCmd& command) {
     if (!ItemBaseManager::Instance().GetItem(command.ID)) return kNoRow;
     Player().BackPack().AddItem(command.ID, 1);
+    Window<>::ResourcesAll();
     return kDone;
 }
 
@@ -80,6 +82,7 @@ Answer Run(const RequestLevelUp& command) {
     return WithVehicle(command.ID, [](Item& vehicle) -> Answer {
         if (!PlayerAttribManager::Instance().GetItem(vehicle.Base, vehicle.Attrib.Level + 1)) return "车辆已经满级";
         ++vehicle.Attrib.Level;
+        Window<>::ResourcesAll();
         return kDone;
     });
 }

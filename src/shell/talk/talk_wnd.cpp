@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
-#include "ui/typewriter.h"
+#include "ui/text/typewriter.h"
 
 namespace brisolet {
 namespace {
