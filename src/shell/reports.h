@@ -26,6 +26,9 @@ void Report(std::string_view action, std::string_view actionName, const ReportFi
 /// A custom event to both analytics services.
 void Track(std::string_view event, const ReportFields& fields);
 
+/// The "diamon_get" record, for diamonds that have just been added.
+void ReportDiamondsGained(std::string_view source, int amount);
+
 /// The fields followed by where the player is: "scene_id", "scene_name", "chapter_id", "chapter_name",
 /// and the map point as "level_id" and "level_name".
 ReportFields WithPlace(ReportFields fields);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "shell/reports.h"
 #include "shell/scene_helper.h"
 
 namespace brisolet {
@@ -26,6 +27,15 @@ void DrawWheelPrizes(int tier, int slots) {
     if (prizes.empty()) return Log::Error("PlayerDataManager: the wheel has no prize of tier {}", tier);
     for (int slot = 0; slot < slots; ++slot) {
         Player().UserAttrib().ChouJiangIds.push_back(prizes[Random::Range(0, static_cast<int>(prizes.size()))]);
+    }
+}
+
+void ReportReward(const RewardBase& reward) {
+    const int sceneId = SceneHelper::CurrentScene ? SceneHelper::CurrentScene->ID : 0;
+    Track("Reward", {{"RewardId", reward.RewardID}, {"LevelId", sceneId}, {"Num", 1}});
+    Report("quest", "libao_reward", {{"libao_id", reward.RewardID}, {"libao_name", reward.RewardName}});
+    if (reward.Dimond > 0) {
+        ReportDiamondsGained(fmt::format("礼包ID:{} 礼包名:{}", reward.RewardID, reward.RewardName), reward.Dimond);
     }
 }
 
@@ -55,6 +65,7 @@ void PlayerDataManager::AddRewardBase(const RewardBase* reward, int chapterId) {
     if (reward->Dimond > 0) PlayerDataHelper::AddZuan(reward->Dimond);
     for (const auto [id, count] : ItemsOf(*reward)) BackPack().AddItemOverlap(id, count);
     if (reward->WuDiTime > 0) AddWuDiTime(reward->WuDiTime);
+    ReportReward(*reward);
 }
 
 bool PlayerDataManager::AddExp(int value, [[maybe_unused]] bool upLevelWnd) {

@@ -87,6 +87,14 @@ void Track(std::string_view event, const ReportFields& fields) {
     if (!Consts::CheatMode) MainScript::SendTrackCustomKVEvent(event, fields);
 }
 
+void ReportDiamondsGained(std::string_view source, int amount) {
+    Report("payment", "diamon_get",
+           {{"diamond_source", source},
+            {"dianmon_num", amount},
+            {"diamond_before", PlayerDataHelper::Gem - amount},
+            {"diamond_after", PlayerDataHelper::Gem}});
+}
+
 ReportFields WithPlace(ReportFields fields) {
     const LevelSetup* scene = SceneHelper::CurrentScene;
     const ChapterBase* chapter = SceneHelper::mChapterBase;
