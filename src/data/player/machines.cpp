@@ -4,8 +4,8 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/core/log.h"
-#include "shell/scene_helper.h"
 #include "shell/main_script.h"
+#include "shell/scene_helper.h"
 
 namespace brisolet {
 namespace {

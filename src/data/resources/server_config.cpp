@@ -10,7 +10,9 @@ namespace {
 using nlohmann::json;
 
 bool IsPlainName(std::string_view name) {
-    const auto isUnsafe = [](unsigned char c) { return c < ' ' || std::string_view("/\\%?#").find(c) != std::string_view::npos; };
+    const auto isUnsafe = [](unsigned char c) {
+        return c < ' ' || std::string_view("/\\%?#").find(c) != std::string_view::npos;
+    };
     return !name.empty() && name.find("..") == name.npos && std::ranges::none_of(name, isUnsafe);
 }
 

@@ -114,7 +114,8 @@ void MainScript::SendHighScroe(int levelId) {
 
 void MainScript::SendHighScroe3StarLevel() {
     Log::Info("SendHighScroe3StarLevel");
-    if (!Consts::CheatMode) Services().SubmitScore(CloudLeaderboardIds::starlevel, SceneHelper::ComputerStarLevel(0)[2]);
+    if (!Consts::CheatMode)
+        Services().SubmitScore(CloudLeaderboardIds::starlevel, SceneHelper::ComputerStarLevel(0)[2]);
 }
 
 void MainScript::IncrementAchievement(const TaskAchievement& achievement, int level) {
@@ -171,10 +172,10 @@ void MainScript::LoadPlayerDataFromServer() {
 void MainScript::LoadServerPlayerData(const PlayerData& cloud) {
     const int level = mServerLevel = cloud.UserAttrib.Level;
     const auto box = Window<YesNoWnd>::Open();
-    box->SetMessage("提示",
-                    Localize("服务器上存在(第{0}章.第{1}关)的进度！是否载入此进度？", ChapterOfLevel(level),
-                             NumberOfLevel(level)),
-                    EMessageStyle::OK_CANCEL);
+    box->SetMessage(
+        "提示",
+        Localize("服务器上存在(第{0}章.第{1}关)的进度！是否载入此进度？", ChapterOfLevel(level), NumberOfLevel(level)),
+        EMessageStyle::OK_CANCEL);
     box->ConfirmHandler = {box, TakeCloudCopy};
     box->CancleHandler = {box, [level] { WarnBeforeDeclining(level); }};
 }

@@ -93,8 +93,9 @@ Routine MainScript::CaptureScreenshot(std::string path, CallbackOf<bool, std::st
 }
 
 void MainScript::IosHaptic(Feedback kind) {
-    constexpr EHaptic kHaptics[] = {EHaptic::Success,      EHaptic::Warning,     EHaptic::Error,    EHaptic::ImpactLight,
-                                    EHaptic::ImpactMedium, EHaptic::ImpactHeavy, EHaptic::Selection};
+    constexpr EHaptic kHaptics[] = {EHaptic::Success,     EHaptic::Warning,      EHaptic::Error,
+                                    EHaptic::ImpactLight, EHaptic::ImpactMedium, EHaptic::ImpactHeavy,
+                                    EHaptic::Selection};
     auto& device = Port<Device>::Get();
     if (device.SupportsHaptics()) device.PlayHaptic(kHaptics[static_cast<size_t>(kind)]);
 }

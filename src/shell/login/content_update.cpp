@@ -47,8 +47,9 @@ void ShowVersionTooOld() {
         Network().openDownLoadUrl();
         Engine::Quit();
     };
-    UIHelper::SetError(Localize("您的版本过低，请下载新版本！") + Localize("下载渠道") + ":" + TrombGameSDK::mSubChannel,
-                       {Owner::Program(), goToDownloadPage});
+    UIHelper::SetError(
+        Localize("您的版本过低，请下载新版本！") + Localize("下载渠道") + ":" + TrombGameSDK::mSubChannel,
+        {Owner::Program(), goToDownloadPage});
 }
 
 bool IsInCache(const AssetBundleInfo& bundle) {

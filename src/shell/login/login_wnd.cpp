@@ -66,8 +66,8 @@ void OfferNewerVersion() {
 
 void ShowAnnouncement() {
     using enum ELanguage;
-    constexpr std::array kOrder{ChineseSimplified, English, ChineseTraditional, Japanese,  Korean,
-                                Spanish,           French,  German,             Portuguese};
+    constexpr std::array kOrder{
+        ChineseSimplified, English, ChineseTraditional, Japanese, Korean, Spanish, French, German, Portuguese};
     const size_t index = std::ranges::find(kOrder, Localization::Language()) - kOrder.begin();
     const auto& texts = Network().mGongGao;
     if (index < texts.size() && !texts[index].empty()) Window<GongGaoWnd>::Open()->Bind(Localize("提示"), texts[index]);

@@ -9,7 +9,8 @@ namespace brisolet {
 void LanguageWnd::OnCreate() {
     for (const std::string_view name : kLanguageNames) {
         const ELanguage language = *LanguageNamed(name);
-        const auto toggle = At<ui::Toggle>(GetObject(), fmt::format("AnchorCenter/Scroll View/ItemGrid/Toggle{}", name));
+        const auto toggle =
+            At<ui::Toggle>(GetObject(), fmt::format("AnchorCenter/Scroll View/ItemGrid/Toggle{}", name));
         toggle->SetOn(language == Localization::Language());
         On(toggle->ClickHandler, [language] { Choose(language); });
     }
