@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/window/window.h"
+
+namespace brisolet {
+
+/// The end of an event's map. It pays the last chest, and only then lets the player go back.
+class HuoDongSceneFinishWnd final : public BaseWindow {
+public:
+    /// Takes the chest's marker on the map.
+    void Bind(const auto& chestInfo) { mChapterChestId = chestInfo.ChapterChestId; }
+    /// Only the first call pays.
+    void AddShareReward();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnClickButtonConfirm();
+    void OnClickButtonClose();
+    void OnShared();
+
+    int mChapterChestId = 0;
+    bool mJiangLiGot = false;
+    bool mJiangLiGot_share = false;
+};
+
+}  // namespace brisolet
