@@ -180,6 +180,19 @@ public:
     void WinSave();
     void FailSave();
 
+    // Items (items/items.cpp) and rescues (items/rescues.cpp)
+
+    /// The lollipop and the freeze. Each flies from `pos`, in the UI's world, and is kept if nobody needs it.
+    void UseItem1(Vec3 pos);
+    void UseItem2(Vec3 pos);
+    void AllMachineDoNotCooking() { ForEachMachine(&Machine::UseItemDoNotCooking); }
+    void AllMachineDoNotOverCook() { ForEachMachine(&Machine::UseItemDoNotOverCook); }
+    /// Offers a rescue item, under a title that is localized already.
+    void ShowItemUseMessage(int itemId, std::string_view title);
+    void Add30Time();
+    void Add3Customer();
+    void Relive();
+
 private:
     void CheckEnd();
     void UpdateComboWindow();
@@ -220,6 +233,15 @@ private:
     int TargetGold() const;
     void PayOut(int gold);
     void CountWin();
+
+    void Freeze(AliasBox& box, Vec3 from);
+    void UseRescue(int itemId);
+    void BuyRescue(int itemId);
+    void RescueByVideo(int itemId);
+    void Rescue(int itemId);
+    void GiveUp();
+    void Lose();
+    void ClearCombo();
 
     bool mIsBuilt = false;
 };
