@@ -12,14 +12,6 @@
 
 namespace brisolet {
 
-/// A level's id is its chapter times 10000, plus its number times 10, plus its sub-level.
-constexpr int ChapterOfLevel(int levelId) {
-    return levelId / 10000;
-}
-constexpr int NumberOfLevel(int levelId) {
-    return levelId % 10000 / 10;
-}
-
 /// The values that more than one corner of the game reads.
 class Consts {
 public:

@@ -37,8 +37,8 @@ GameServices& Services() {
 
 /// Counted through the chapters: 110 levels in the first, 120 in each later one.
 int CumulativeLevel(int levelId) {
-    const int chapter = ChapterOfLevel(levelId);
-    return NumberOfLevel(levelId) + (chapter >= 2 ? 110 + 120 * (chapter - 2) : 0);
+    const int chapter = ChapterOf(levelId);
+    return LevelNumberOf(levelId) + (chapter >= 2 ? 110 + 120 * (chapter - 2) : 0);
 }
 
 void TakeCloudCopy() {
@@ -52,7 +52,7 @@ void WarnBeforeDeclining(int levelId) {
     const auto box = Window<MessageWnd>::Open();
     box->SetMessage(Localize("警告"),
                     Localize("不载入(第{0}章.第{1}关)的进度会导致此进度丢失！确定不再需要此进度了吗？",
-                             ChapterOfLevel(levelId), NumberOfLevel(levelId)),
+                             ChapterOf(levelId), LevelNumberOf(levelId)),
                     EMessageStyle::OK_CANCEL);
     box->ConfirmHandler = {box, Window<YesNoWnd>::Close};
 }
@@ -174,7 +174,7 @@ void MainScript::LoadServerPlayerData(const PlayerData& cloud) {
     const auto box = Window<YesNoWnd>::Open();
     box->SetMessage(
         "提示",
-        Localize("服务器上存在(第{0}章.第{1}关)的进度！是否载入此进度？", ChapterOfLevel(level), NumberOfLevel(level)),
+        Localize("服务器上存在(第{0}章.第{1}关)的进度！是否载入此进度？", ChapterOf(level), LevelNumberOf(level)),
         EMessageStyle::OK_CANCEL);
     box->ConfirmHandler = {box, TakeCloudCopy};
     box->CancleHandler = {box, [level] { WarnBeforeDeclining(level); }};

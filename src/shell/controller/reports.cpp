@@ -143,7 +143,7 @@ void MainScript::SendTrackCustomKVEvent(std::string_view name, const ReportField
 }
 
 void MainScript::SendTrackCustomKVEventWithLevelId(int levelId, std::string_view name, const ReportFields& fields) {
-    SendTrackCustomKVEvent(fmt::format("{}{}", name, ChapterOfLevel(levelId)), fields);
+    SendTrackCustomKVEvent(fmt::format("{}{}", name, ChapterOf(levelId)), fields);
 }
 
 void MainScript::LossPointProcess(std::string_view step) {

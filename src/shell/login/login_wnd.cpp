@@ -41,7 +41,7 @@ bool IsSimplifiedChinese() {
 }
 
 std::string ProgressText(int levelId) {
-    return Localize("第{0}章.第{1}关", ChapterOfLevel(levelId), NumberOfLevel(levelId));
+    return Localize("第{0}章.第{1}关", ChapterOf(levelId), LevelNumberOf(levelId));
 }
 
 void ShowAgeNotice(int age) {

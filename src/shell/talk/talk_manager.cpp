@@ -2,20 +2,17 @@
 
 #include "data/player_data_manager.h"
 #include "data/tables.h"
+#include "shell/guide/guide_manager.h"
 #include "shell/scene_helper.h"
 #include "shell/talk/talk_wnd.h"
 
 namespace brisolet {
 namespace {
 
-bool IsFinished(int dialogueId) {
-    return std::ranges::count(Player().Quests().List, dialogueId, &QuestInfo::ID) > 0;
-}
-
 bool IsDue(const TalkBase& talk) {
     const int sceneId = SceneHelper::CurrentScene ? SceneHelper::CurrentScene->ID : 0;
-    return (talk.TriggerLevel <= 0 || talk.TriggerLevel == sceneId) && !IsFinished(talk.QuestID) &&
-           (talk.PreQuest <= 0 || IsFinished(talk.PreQuest)) &&
+    return (talk.TriggerLevel <= 0 || talk.TriggerLevel == sceneId) && !GuideManager::QuestFinished(talk.QuestID) &&
+           (talk.PreQuest <= 0 || GuideManager::QuestFinished(talk.PreQuest)) &&
            (talk.LimitLevel <= 0 || Player().CheckLevelFinished(talk.LimitLevel));
 }
 

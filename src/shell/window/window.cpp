@@ -1,6 +1,7 @@
 #include "shell/window/window.h"
 
 #include "engine/assets/assets.h"
+#include "shell/guide/guide_manager.h"
 #include "shell/window/window_root.h"
 #include "ui/objects.h"
 
@@ -44,6 +45,7 @@ BaseWindow* WindowSlot::Open() {
     object.SetName(mName);
     const Handle<BaseWindow> window = mInstance = mAttach(object);
     WindowRoot::Instance->BaseWindows.push_back(window);
+    GuideManager::Instance().OnWindowOpen(object, mName);
     window->OnWindowOpen();
     return &*window;
 }
@@ -63,6 +65,7 @@ void WindowSlot::Hide() const {
 void WindowSlot::Show() const {
     if (!mInstance) return;
     mInstance->GetObject().SetActive(true);
+    GuideManager::Instance().OnWindowOpen(mInstance->GetObject(), mName);
 }
 
 void WindowSlot::CloseAll() {

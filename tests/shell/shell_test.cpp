@@ -1,0 +1,155 @@
+#include "data/consts.h"
+#include "data/network_manager.h"
+#include "data/player_data_manager.h"
+#include "data/tables.h"
+#include "engine/core/time.h"
+#include "publisher/main_thread_call.h"
+#include "publisher/tromb_game_sdk.h"
+#include "shell/dialogs/message_wnd.h"
+#include "shell/main_script.h"
+#include "shell/scene_helper.h"
+#include "shell/settings/game_setting_wnd.h"
+#include "shell/settings/language_wnd.h"
+#include "shell/talk/talk_wnd.h"
+#include "shell/ui_helper.h"
+#include "support/game_test.h"
+
+namespace brisolet {
+namespace {
+
+class Shell : public GameTest {
+protected:
+    void ToTitle() { Do("wait LoginWnd/AnchorBottom/ButtonStart"); }
+    void Sdk(std::string_view type, int code, std::string_view data) {
+        Do("sdk " + drive::Json{{"callbackType", type}, {"code", code}, {"data", data}}.dump());
+    }
+};
+
+TEST_F(Shell, TheFirstLanguageFollowsTheDeviceOnlyOverseas) {
+    const struct {
+        const char* identifier;
+        const char* device;
+        ELanguage expected;
+    } cases[] = {
+        {"org.brisolet.global", "ChineseTraditional", ELanguage::ChineseTraditional},
+        {"org.brisolet.global", "Chinese", ELanguage::ChineseSimplified},
+        {"org.brisolet.global", "Russian", ELanguage::English},
+        {"org.brisolet", "German", ELanguage::ChineseSimplified},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(Home());
+        Set("app.identifier", c.identifier);
+        Set("device.language", c.device);
+        EarlierRun([&] {
+            ToTitle();
+            EXPECT_EQ(Localization::Language(), c.expected) << c.device;
+            EXPECT_EQ(Do("get LoginWnd/AnchorTopRight/ButtonAge8")["shown"], Consts::GLOBAL_VERSION == 0);
+        });
+    }
+}
+
+TEST_F(Shell, AWindowIsReplacedSilentlyAndClosedWithItsHandlerOnce) {
+    ToTitle();
+    int closings = 0;
+    const auto first = Window<LanguageWnd>::Open({Owner::Program(), [&] { ++closings; }});
+    const auto second = Window<LanguageWnd>::Open();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Window<>::GetWindowsSize(), 2);
+    Do("run 1");
+    EXPECT_EQ(closings, 0);
+
+    Window<LanguageWnd>::Close();
+    Window<LanguageWnd>::Close();
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(second && !Window<LanguageWnd>::Exist()) << "it animates out";
+    Do("get MarkWnd\n run 1\n fails get MarkWnd");
+    EXPECT_FALSE(second);
+}
+
+TEST_F(Shell, AParentComesBackAfterItsChildUnlessAllWereClosed) {
+    ToTitle();
+    const auto parent = Window<GameSettingWnd>::Open();
+    Window<LanguageWnd>::OpenInPlaceOf(*parent);
+    EXPECT_EQ(Do("state")["windows"], drive::Json({"LoginWnd", "LanguageWnd"}));
+    Do("tap LanguageWnd:OnClickButtonClose\n wait GameSettingWnd");
+
+    bool ran = false;
+    Window<LanguageWnd>::Open({Owner::Program(), [&] { ran = true; }});
+    Window<>::CloseAll();
+    Window<LanguageWnd>::Open();
+    Window<LanguageWnd>::Close();
+    EXPECT_FALSE(ran || parent);
+}
+
+TEST_F(Shell, AMessageOpenedByAMessagesHandlerStaysToBeRead) {
+    ToTitle();
+    MessageWnd::Notify("first")->ConfirmHandler = {Owner::Program(), [] { MessageWnd::Notify("second"); }};
+    Do("tap MessageWnd:OnClickButtonConfirm\n run 1\n get MessageWnd/AnchorCenter/LabelContent\n expect text second");
+}
+
+TEST_F(Shell, ADialogueTypesAdvancesAndGivesTimeBack) {
+    ToTitle();
+    const TalkBase talk{.Name = {"0", "Chef"}, .Text = {std::string(100, 'a'), "b"}};
+    Window<TalkWnd>::Open()->Bind(talk);
+    const auto speakerAfterTap = [&] {
+        return Do("tap TalkWnd:OnClickButtonNext\n get TalkWnd/AnchorBottomLeft/LabelName")["text"];
+    };
+    EXPECT_EQ(speakerAfterTap(), Player().UserAttrib().Name);
+    EXPECT_EQ(speakerAfterTap(), "Chef");
+    EXPECT_EQ(Time::Scale(), 0);
+    Do("run 1\n tap TalkWnd:OnClickButtonNext\n gone TalkWnd\n run 1");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Shell, SdkCallbacksAreReadLenientlyAndTheTokenIsNeverLogged) {
+    ToTitle();
+    Sdk("InitSDK", 0, "ch| 1");
+    EXPECT_EQ(TrombGameSDK::mChannel + "/" + TrombGameSDK::mSubChannel, "ch/");
+    EXPECT_FALSE(TrombGameSDK::mNeedCheckOrderNo);
+
+    Sdk("Login", 1, "9|s3cret");
+    Sdk("Login", 0, "123|s3cret");
+    Do(R"(sdk {"callbackType":"Login","code":"0","data":"7|s3cret"})");
+    Do("sdk s3cret\n expect-error malformed");
+    EXPECT_EQ(TrombGameSDK::mSdkLoginUserName, "ch_123");
+    EXPECT_EQ(Logged("s3cret"), 0);
+
+    Sdk("GetProductDetails", 0, "p|USD|1990000|$1.99|p|EUR|5|5|q|USD");
+    EXPECT_EQ(TrombGameSDK::mProductDetailList.size(), 2u);
+    EXPECT_FLOAT_EQ(TrombGameSDK::GetLocalPriceFloat("p"), 1.99f);
+}
+
+TEST_F(Shell, AFinishedVideoPaysOnceEvenBehindAFailingAction) {
+    ToTitle();
+    int rewards = 0;
+    MainScript::playVideoDone = {Owner::Program(), [&] { ++rewards; }};
+    Sdk("VideoSuccess", 1, "onComplete");
+    EXPECT_EQ(rewards, 0);
+    MainThreadCall::SafeCallback([] { throw std::runtime_error("broken action"); });
+    Sdk("VideoSuccess", 0, "onComplete");
+    Sdk("VideoSuccess", 0, "onComplete");
+    Do("expect-error \"broken action\"");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Player().UserAttrib().VideoWatchCount, 1);
+}
+
+TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
+    ToTitle();
+    for (const int level : {10050, 20030, 30050}) MainScript::SendHighScroe(level);
+    for (const char* line : {"score level 5", "score level 113", "score level 235"}) EXPECT_EQ(Logged(line), 1) << line;
+}
+
+TEST_F(Shell, PricesAndCountdownsReadAsTheLanguageWants) {
+    Set("device.language", "English");
+    ToTitle();
+    EXPECT_EQ(UIHelper::GetZheText(3), "-70%");
+    EXPECT_EQ(UIHelper::GetLocalPriceZhe(1, "6", "", 7), "¥8");
+    MainScript::SetLanguage(ELanguage::ChineseSimplified);
+    EXPECT_EQ(UIHelper::GetZheText(3), "3折");
+    EXPECT_EQ(UIHelper::GetLocalPriceZhe(1, "6", "", 3), "¥20元");
+    EXPECT_EQ(CountdownText(kTicksPerDay - 1), "23:59:59");
+    EXPECT_EQ(CountdownText(50 * kTicksPerHour), "2天2小时");
+}
+
+}  // namespace
+}  // namespace brisolet
