@@ -29,6 +29,16 @@ std::string ConfigOf(const std::map<std::string, std::string>& bundles, int vers
     return drive::Json{{"VERSION_RES", version}, {"AssetBundleInfoList", {{"List", list}}}}.dump();
 }
 
+/// A "table" bundle with these rows, and the other tables that a start-up reads left empty.
+template <class Row>
+std::string TableBundle(std::vector<Row> rows) {
+    std::map<std::string, std::string> files{{std::string(Fields<Row>::kName), EncodeTable(std::move(rows))}};
+    for (const char* name : {"ChapterBase", "LevelSetup", "LoadingTips", "NewGuideBase"}) {
+        files.emplace(name, EncodeTable<Row>({}));
+    }
+    return MakeArchive(files);
+}
+
 class StartUp : public GameTest {
 protected:
     StartUp() {
@@ -47,7 +57,7 @@ protected:
 };
 
 TEST_F(StartUp, ANewerTableBundleIsDownloadedOnceAndUsed) {
-    Offer({{"table", MakeBundle({{"LoadingTips", EncodeTable<LoadingTips>({{1, "fresh"}})}})}});
+    Offer({{"table", TableBundle<LoadingTips>({{1, "fresh"}})}});
     const auto usesIt = [&] {
         Do(kUntilStartButton);
         EXPECT_EQ(LoadingTipsManager::Instance().GetAllItem().at(0).Tips, "fresh");
@@ -99,9 +109,9 @@ TEST_F(StartUp, ABundleNameNeverLeadsOutOfItsFolder) {
 
 TEST_F(StartUp, AnAgreedDownloadCanBeTriedAgainAndACancelledOneRunsNothing) {
     const std::vector<std::string> names{"one", "two"};
-    const std::string second = MakeBundle({{"b", "2"}});
-    Offer({{"one", MakeBundle({{"a", "1"}})}, {"two", second}});
-    mServer.Answer(kFolder + "two", {MakeBundle({{"b", "forged"}})});
+    const std::string second = MakeArchive({{"b", "2"}});
+    Offer({{"one", MakeArchive({{"a", "1"}})}, {"two", second}});
+    mServer.Answer(kFolder + "two", {MakeArchive({{"b", "forged"}})});
     Do(kUntilStartButton);
     int completions = 0;
     const Callback done(Owner::Program(), [&] { ++completions; });
@@ -124,7 +134,7 @@ TEST_F(StartUp, AnAgreedDownloadCanBeTriedAgainAndACancelledOneRunsNothing) {
 
 TEST_F(StartUp, ASceneWhoseBundleFailsLeadsBackToTheTitle) {
     const LevelSetup far{.ID = 7, .Type = ESceneType::LOGIN, .Scene = "Login", .AssetBundle = "far"};
-    Offer({{"table", MakeBundle({{"LevelSetup", EncodeTable<LevelSetup>({far})}})}, {"far", "never sent"}});
+    Offer({{"table", TableBundle<LevelSetup>({far})}, {"far", "never sent"}});
     mServer.Answer(kFolder + "far", {"", 500});
     Do(kUntilStartButton);
     LoadingHelper::LoadScene(far.ID);
@@ -133,7 +143,6 @@ TEST_F(StartUp, ASceneWhoseBundleFailsLeadsBackToTheTitle) {
     Do("wait MessageWnd\n tap MessageWnd:OnClickButtonConfirm");
     Do(kUntilStartButton);
     EXPECT_EQ(Do("state\n expect windows/0 LoginWnd\n state")["windows"].size(), 1u);
-    Do("expect-error TableManager");
 }
 
 TEST_F(StartUp, TheOnlineDateComesFromTheFirstServiceThatAnswers) {

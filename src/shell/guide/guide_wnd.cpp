@@ -134,7 +134,8 @@ void GuideWnd::OnAction() {
 void GuideWnd::OnLateFrame() {
     if (!mBegined || mDone) return;
     const EDoneType doneType{mCurrentGuide->DoneType};
-    if ((doneType == EDoneType::ControlGone && !mControl) || (doneType == EDoneType::WindowGone && !mWindow)) Complete();
+    if ((doneType == EDoneType::ControlGone && !mControl) || (doneType == EDoneType::WindowGone && !mWindow))
+        Complete();
 }
 
 void GuideWnd::Complete() {
