@@ -2,6 +2,7 @@
 
 #include "shell/main_script.h"
 #include "shell/settings/game_setting_wnd.h"
+#include "store/resources_wnd.h"
 #include "ui/controls/toggle.h"
 
 namespace brisolet {
@@ -22,6 +23,7 @@ void LanguageWnd::Choose(ELanguage language) {
     MainScript::SetLanguage(language);
     Window<LanguageWnd>::Close();
     Window<GameSettingWnd>::IfOpen(&GameSettingWnd::Init);
+    ResourcesWnd::Refresh();
 }
 
 }  // namespace brisolet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/tables/reward_rows.h"
+#include "shell/window/window.h"
+#include "ui/fwd.h"
+
+namespace brisolet {
+
+/// Shows a reward that its opener has granted and saved. It grants nothing itself but the extra copies
+/// that a video earns.
+class RewardWnd final : public BaseWindow {
+public:
+    // The double types: how many extra copies are offered for a video.
+    static constexpr int kPlain = 0;
+    static constexpr int kDouble = 1;
+    static constexpr int kTriple = 2;
+
+    /// Runs once, after the confirm button has closed the window; never after the cancel button.
+    Callback ConfirmHandler;
+
+    /// Grants the reward, saves, shows it and refreshes the resource bar. A null reward only saves.
+    static void Grant(const RewardBase* reward);
+
+    /// The reward is copied. An event's remark is shown as it stands.
+    void BindRewardBase(const RewardBase& reward, int doubleType = kPlain, std::string_view huodongRemark = {});
+    void AddVideoReward();
+
+private:
+    void OnCreate() override;
+    void ShowCells();
+    void OfferVideo();
+    void Dismiss();
+
+    void OnClickButtonConfirm();
+    void OnClickButtonVideo();
+
+    RewardBase mRewardBase;
+    Handle<ui::Grid> mItemGrid;
+    Handle<Object> mItemControl;
+    Handle<Object> mEffect;
+    Handle<Object> mButtonCancel;
+    Handle<Object> mButtonVideo;
+    Handle<Object> mButtonConfirm;
+    Handle<ui::Label> mButtonVideoLabel;
+    Handle<ui::Label> mLabelHuoDongTitle;
+    bool isVideoDouble = false;  ///< the video's copies have been granted
+    int mDoubleType = kPlain;
+};
+
+}  // namespace brisolet
