@@ -89,6 +89,8 @@ public:
 
     // Life and the frame (game_level.cpp)
 
+    /// This level's row.
+    const LevelSetup& Level() const { return *mLevel; }
     void OnAwake() override;
     void OnLoadingFinished() override;
     void OnStart() override { CallReset(); }
@@ -172,6 +174,7 @@ public:
 
     // The end (level_end.cpp)
 
+    bool IsTimed() const { return mLevel->Timer >= 1; }
     /// What is left of a timed level; negative once it is over.
     int GetLeaveTimeCount() const;
     void GameOverByTimeOut();
@@ -222,6 +225,7 @@ private:
     void FlyDish(const Machine& from, AliasBox& box, int foodIdx);
     void PlaySeatEffects(int seat, bool orderComplete);
     void StepCombo();
+    void SetTargetValue(int value);
     void ShowTarget() const;
     void ShowEventCount(int eventId) const;
     /// What this level has added to an event that counts during play.
@@ -233,6 +237,8 @@ private:
     int TargetGold() const;
     void PayOut(int gold);
     void CountWin();
+    bool IsEventRunning(int eventId) const;
+    int PlayedSeconds() const { return static_cast<int>(LevelTime() / 1000); }
 
     void Freeze(AliasBox& box, Vec3 from);
     void UseRescue(int itemId);
@@ -243,6 +249,7 @@ private:
     void Lose();
     void ClearCombo();
 
+    const LevelSetup* mLevel = nullptr;
     bool mIsBuilt = false;
 };
 

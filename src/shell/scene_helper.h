@@ -48,6 +48,9 @@ public:
     static inline int FightFailLiBaoCountTime = 0;
     static inline int FightFinishCount = 0;
 
+    static bool IsNoOverCookInForce() { return ItemUse[0]; }
+    static bool IsDoubleGoldInForce() { return ItemUse[1]; }
+    static bool IsQuickCookInForce() { return ItemUse[2]; }
     /// Ends the boosters.
     static void Clear() { ItemUse = {}; }
     /// Takes the booster of that slot from the backpack, if there is one, and puts it in force. The caller saves.

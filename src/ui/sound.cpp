@@ -21,8 +21,11 @@ void SetSoundVolume(float volume) {
 }
 
 void PlaySound(std::string_view name, float volume) {
-    if (name.empty()) return;
-    if (const auto sound = Assets::FindSound(name)) PlayEffect(sound, volume * SoundVolume());
+    if (!name.empty()) PlaySound(Assets::FindSound(name), volume);
+}
+
+void PlaySound(const std::shared_ptr<const Sound>& sound, float volume) {
+    if (sound) PlayEffect(sound, volume * SoundVolume());
 }
 
 void SoundPlayer::Describe(Schema& schema) {

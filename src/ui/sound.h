@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/sound.h"
 #include "engine/scene/object.h"
 
 namespace brisolet::ui {
@@ -13,6 +14,8 @@ void SetSoundVolume(float volume);
 
 /// Plays the sound of that name at the effects' volume. An empty name is silence.
 void PlaySound(std::string_view name, float volume = 1);
+/// The same for one that is loaded already, or null.
+void PlaySound(const std::shared_ptr<const Sound>& sound, float volume = 1);
 
 /// A sound that a layout chooses.
 class SoundPlayer final : public Component {

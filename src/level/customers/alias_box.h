@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/motion/tween.h"
 #include "engine/scene/object.h"
 #include "level/numbers/dishes.h"
 #include "ui/fwd.h"
@@ -19,12 +20,18 @@ public:
     int mLinkCustomerIdx = -1;  ///< in `GameLevel::mCustomerList`
     int mIdx = 0;               ///< the seat
 
+    /// How a dish's picture is sized and turned in a bubble.
+    static Vec3 ScaleOf(const RegionAliasBase& dish) { return Vec3(dish.UiScale, dish.UiScale, 0) / 1000.0f; }
+    static float AngleOf(const RegionAliasBase& dish) { return static_cast<float>(dish.UiRotate) / 1000; }
+
     void SetActive(bool active) { mGameObject->SetActive(active); }
     bool isActive() const { return mGameObject->IsActiveSelf(); }
     /// Shows the bubble, growing from nothing.
     void PopIn();
     /// Null while the seat is free.
     Customer* GetLinkCustomer() const;
+    /// The dishes still wanted; none while the bubble is hidden.
+    DishSpan ShownOrder() const;
 
     void ShowAliasList(DishSpan needAliasList);
     /// Empties the bubble, unlinks its customer and stops the patience.
@@ -60,6 +67,7 @@ private:
     void RunPatienceDown();
     void EnterStage(EStage stage);
     void FillBar();
+    void LayOut();
     void HideMarkers();
 
     void CheckOff(Handle<Object> slot, int combo, Callback done);
@@ -82,6 +90,8 @@ private:
     float mTime = 0;
     bool mUpdateTime = false;
     float mMaxTime = 0;
+    bool mIsLikeAwarded = false;  ///< its marker has flown off, and stays away
+    Tween mLeaving;               ///< the wait after the last dish has gone
 };
 
 }  // namespace brisolet

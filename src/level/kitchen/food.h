@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/motion/tween.h"
 #include "engine/scene/object.h"
 
 namespace brisolet {
@@ -40,6 +41,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    Tween mBounce;
 };
 
 /// The model of a food piece.

@@ -33,6 +33,8 @@ public:
     /// The foods that cook together. Without a list it is the row's `CookingFood` alone.
     using FoodList = std::optional<std::vector<int>>;
 
+    /// The values of a row's `Type2`: what follows the first cooking phase.
+    static constexpr int kFinishesAtOnce = 0, kNeedsFlip = 1, kNeedsIngredient = 2;
     /// Two releases closer than this, in real seconds, are a double tap.
     static constexpr double kDoubleTapGap = 0.3;
 
@@ -88,6 +90,8 @@ public:
     int CheckAliasBase(DishSpan dishes) const;
     void ShowWithAliasBase(const RegionAliasBase& dish) { mFoodAlias.ShowWithAliasBase(dish); }
 
+    /// It is in a double tap, and holds enough to be thrown away.
+    bool IsBeingDropped() const;
     void RmoveFoodReady() { mFoodAlias.ResetActive(false); }
     /// The same, after which a machine that presses itself does so.
     void ResetActiveFood();

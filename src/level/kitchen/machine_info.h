@@ -60,6 +60,7 @@ public:
 private:
     void OnCreate() override { Init(); }
     void OnFirstFrame() override;
+    void OnDestroy() override;
 };
 
 }  // namespace brisolet

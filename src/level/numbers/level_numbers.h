@@ -46,6 +46,8 @@ inline constexpr int kMostDishesInOrder = 3;
 /// Empty places are null.
 using Order = std::array<const RegionAliasBase*, kMostDishesInOrder>;
 
+/// A multiple of 100, from `min` up to but not including `max`.
+int DrawInHundreds(int min, int max);
 /// The first levels of each restaurant, which are given more spare dishes.
 bool IsEasyLevel(int chapter, int levelId);
 /// How many serves, in unbroken chains, earn a combo target.

@@ -6,6 +6,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
+#include "level/game_level.h"
 #include "shell/input_helper.h"
 #include "shell/loading/loading_wnd.h"
 #include "shell/login/login_level.h"
@@ -32,6 +33,9 @@ Handle<BaseLevel> MakeDriverOutsideLevels(std::string_view name) {
 Handle<BaseLevel> MakeDriverFor(ESceneType type) {
     switch (type) {
         case ESceneType::LOGIN: return MakeDriverOutsideLevels<LoginLevel>("LoginLevel");
+        case ESceneType::INGAME:
+        case ESceneType::INGAME_TZ:
+        case ESceneType::INGAME_HUODONG: return MakeDriver<GameLevel>("GameLevel");
         default: return nullptr;
     }
 }
