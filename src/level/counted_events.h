@@ -10,7 +10,8 @@ inline constexpr int kDishesEvent = 2, kLikesEvent = 3, kComboGoldEvent = 4, kCu
 inline constexpr int kWinStreakEvent = 11;
 
 /// The first of these that runs has its counter on the HUD.
-inline constexpr std::array kEventsWithCounter{kDishesEvent, kLikesEvent, kComboGoldEvent, kCustomersEvent, kWinStreakEvent};
+inline constexpr std::array kEventsWithCounter{kDishesEvent, kLikesEvent, kComboGoldEvent, kCustomersEvent,
+                                               kWinStreakEvent};
 inline constexpr std::array kEventsCountingWins{8, 9, 10, kWinStreakEvent};
 
 }  // namespace brisolet

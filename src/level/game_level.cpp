@@ -1,9 +1,9 @@
 #include "level/game_level.h"
 
 #include "engine/scene/box_collider.h"
-#include "shell/guide/level_guide_manager.h"
 #include "level/level_reports.h"
 #include "level/windows/fight_main_wnd.h"
+#include "shell/guide/level_guide_manager.h"
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
 #include "ui/touch.h"

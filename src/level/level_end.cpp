@@ -3,11 +3,11 @@
 #include "data/tables.h"
 #include "level/counted_events.h"
 #include "level/game_level.h"
-#include "shell/guide/level_guide_manager.h"
-#include "level/level_reports.h"
 #include "level/items/fail_tip_wnd.h"
+#include "level/level_reports.h"
 #include "level/windows/fight_fail_wnd.h"
 #include "level/windows/fight_finish_wnd.h"
+#include "shell/guide/level_guide_manager.h"
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
 
@@ -129,7 +129,8 @@ void GameLevel::WinSave() {
     MainScript::SendHighScroe(user.Level);
     MainScript::SendHighScroe3StarLevel();
 
-    Window<FightFinishWnd>::Open()->Bind(reward ? reward->Dimond : 0, reward ? mLevel->Recommendation : 0, gold, comboGold);
+    Window<FightFinishWnd>::Open()->Bind(reward ? reward->Dimond : 0, reward ? mLevel->Recommendation : 0, gold,
+                                         comboGold);
     ReportLevelWon(PlayedSeconds());
 }
 

@@ -19,6 +19,8 @@ constexpr float kFuriousBelow = 0.2f;
 constexpr std::string_view kFillOfStage[] = {"进度条2", "进度条1", "进度条3"};
 constexpr std::string_view kTrack = "点菜框底1";
 constexpr std::string_view kTrackAlight = "点菜框底2";
+constexpr int kFewestRows = 2;
+constexpr float kFrameHeight = 30;
 constexpr int kFreezeGuide = 26;
 constexpr int kShortestNamedChain = 3;
 /// How hard the combo text is punched, from the shortest named chain on.
@@ -26,7 +28,8 @@ constexpr float kPunches[] = {0.1f, 0.5f, 1};
 constexpr float kLikeSmall = 0.4f, kLikeLarge = 1.5f;
 
 Tween Resize(Object& object, float from, float to, float seconds, EEase ease) {
-    return Tween::Value(object, from, to, seconds, [&object](float scale) { object.SetLocalScale(scale); }).SetEase(ease);
+    return Tween::Value(object, from, to, seconds, [&object](float scale) { object.SetLocalScale(scale); })
+        .SetEase(ease);
 }
 
 void TeachFreezing(const GameLevel& level) {
@@ -110,7 +113,10 @@ void AliasBox::ShowAliasList(DishSpan needAliasList) {
         slot.Find("Label")->SetActive(false);
         mItemControlOkList.emplace_back(slot);
     }
+    const int rows = std::max(mGrid->RowCount(), kFewestRows);
+    mGameObject->Get<ui::Widget>()->SetHeight(static_cast<float>(rows) * mGrid->CellSize().y + kFrameHeight);
     LayOut();
+    mSlider0->SetValue(0);  // so that the thumb moves to the end of the resized bar
     FillBar();
 }
 

@@ -58,7 +58,8 @@ bool GameLevel::SendCustomer(int seat, bool immediatly) {
     mAliasBoxList[seat]->ShowAliasList(customer.mNeedAliasList);
     mAliasBoxList[seat]->mLinkCustomerIdx = mCustomerSpawnIdx++;
     if (mLevel->Timer == 0) {
-        Window<FightMainWnd>::IfOpen([this](auto& hud) { ShowCustomersToCome(hud, mCustomerTotalNumber - mCustomerSpawnIdx); });
+        Window<FightMainWnd>::IfOpen(
+            [this](auto& hud) { ShowCustomersToCome(hud, mCustomerTotalNumber - mCustomerSpawnIdx); });
     }
     return true;
 }
@@ -70,7 +71,8 @@ void GameLevel::ActiveAliasBox(int seat) {
 
 void GameLevel::AliasBoxReset(int boxIdx, bool) {
     mCustomerPosUseStateList[boxIdx] = 0;
-    mCustomerPosLeaveTimeList[boxIdx] = LevelTime() + static_cast<float>(DrawInHundreds(mLevel->FirstSpawn, mSpawnTime));
+    mCustomerPosLeaveTimeList[boxIdx] =
+        LevelTime() + static_cast<float>(DrawInHundreds(mLevel->FirstSpawn, mSpawnTime));
     mAliasBoxList[boxIdx]->ResetShowAliasList();
     mAliasBoxList[boxIdx]->SetActive(false);
 }

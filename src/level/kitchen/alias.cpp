@@ -67,8 +67,8 @@ void Alias::ShowWithAliasBase(const RegionAliasBase& dish) {
 }
 
 bool Alias::CanJoinFoodReady(int foodId) const {
-    return std::ranges::any_of(mSceneFoodList,
-                               [=](const auto& piece) { return piece->FoodId() == foodId && piece->State() == kReady; });
+    return std::ranges::any_of(
+        mSceneFoodList, [=](const auto& piece) { return piece->FoodId() == foodId && piece->State() == kReady; });
 }
 
 bool Alias::HaveFoodReady(int foodId) const {
@@ -80,7 +80,8 @@ bool Alias::CheckAliasBaseSame(const RegionAliasBase& dish) const {
 }
 
 bool Alias::CheckAliasBaseSame(int foodId, const RegionAliasBase& dish) const {
-    return dish.FoodAlias.size() == mNowFoodReadyList.size() + 1 && RecipeHolds(dish, foodId) && AreAllReadyFoodsIn(dish);
+    return dish.FoodAlias.size() == mNowFoodReadyList.size() + 1 && RecipeHolds(dish, foodId) &&
+           AreAllReadyFoodsIn(dish);
 }
 
 bool Alias::AreAllReadyFoodsIn(const RegionAliasBase& dish) const {

@@ -71,7 +71,8 @@ void CDBox::HideCD(bool immediatly) {
         indicator.SetActive(true);
     }
     if (immediatly || mType == EStyle::Flip || mType == EStyle::Add) return indicator.SetActive(false);
-    if (indicator.IsActiveSelf()) ui::ReverseTweens(indicator, {indicator, [&indicator] { indicator.SetActive(false); }});
+    if (indicator.IsActiveSelf())
+        ui::ReverseTweens(indicator, {indicator, [&indicator] { indicator.SetActive(false); }});
 }
 
 void CDBox::AddText(std::string_view text, Color color) {

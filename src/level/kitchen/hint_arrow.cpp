@@ -2,8 +2,8 @@
 
 #include "engine/draw/camera.h"
 #include "level/game_level.h"
-#include "shell/guide/level_guide_manager.h"
 #include "level/windows/fight_main_wnd.h"
+#include "shell/guide/level_guide_manager.h"
 
 namespace brisolet {
 namespace {

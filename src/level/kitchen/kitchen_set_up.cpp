@@ -155,7 +155,8 @@ void GameLevel::GreetNewMachines() {
     for (const int id : std::exchange(SceneHelper::NewOpenMachine, {})) {
         for (const auto& copy : GetMachineFromScene(id)) {
             if (!copy->CheckCanUse()) continue;
-            PoolPrefabHelper::DespawnPrefab(PoolPrefabHelper::SpawnPrefab("ZhanFang", copy->Position()), kGreetingSeconds);
+            PoolPrefabHelper::DespawnPrefab(PoolPrefabHelper::SpawnPrefab("ZhanFang", copy->Position()),
+                                            kGreetingSeconds);
             greeted = true;
         }
     }

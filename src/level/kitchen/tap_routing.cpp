@@ -129,7 +129,8 @@ private:
 
     bool AddToCookedFoods() {
         for (const auto& cooker : mNextCopies) {
-            if (!cooker->CheckCanUse() || !cooker->AddUpdateCookingFoods(mRow.ID, mLevel.mRegionAliasBaseList)) continue;
+            if (!cooker->CheckCanUse() || !cooker->AddUpdateCookingFoods(mRow.ID, mLevel.mRegionAliasBaseList))
+                continue;
             mTapped->RmoveFoodReady();
             return true;
         }

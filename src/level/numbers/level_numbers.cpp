@@ -150,7 +150,8 @@ private:
     /// Draws the dishes that a money target takes, with their tips and the combos that the level expects.
     int PlanDishes() {
         const auto planned = [this] { return static_cast<int>(mDishsAliasBaseList.size()); };
-        const bool canEarn = std::ranges::any_of(mMenu.mAliasGroupList, [this](auto* dish) { return mTerms.Price(*dish) > 0; });
+        const bool canEarn =
+            std::ranges::any_of(mMenu.mAliasGroupList, [this](auto* dish) { return mTerms.Price(*dish) > 0; });
         if (!canEarn) return mSpare;
         const auto sales = static_cast<float>(mLevel.TargetValue - mLevel.Combo);
         for (float gold = 0; gold < sales && mDishsAliasBaseList.size() < kMostPlannedDishes;) gold = PlanDish(gold);
@@ -243,7 +244,8 @@ std::vector<Order> DealOrders(const LevelSetup& level, const LevelNumbers& numbe
     for (size_t k = 0; k < orders.size(); ++k) {
         for (int place = 0; place < kMostDishesInOrder; ++place) {
             if (!level.Order.empty()) {
-                orders[k][place] = RegionAliasBaseManager::Instance().GetItem(level.Order[cursor++ % level.Order.size()]);
+                orders[k][place] =
+                    RegionAliasBaseManager::Instance().GetItem(level.Order[cursor++ % level.Order.size()]);
             } else if (place < counts[k]) {
                 orders[k][place] = planned.empty() ? menu.GetOneRandomAliasBase() : planned[cursor++ % planned.size()];
             }

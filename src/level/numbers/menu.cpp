@@ -81,8 +81,11 @@ void Menu::FavourFood(int foodId, int dishesWithIt) {
 void Menu::FavourLongRecipes(size_t longest, float chains) {
     mAliasGroupListDrinkCountMax += mAliasGroupListDrinkCountMax / 2;
     // A single longest dish would be ordered all the time, so the next longest ones join it.
-    const bool isAlone = CountIf(mAliasGroupList, [=](const auto& dish) { return dish.FoodAlias.size() == longest; }) == 1;
-    const auto isLong = [=](const RegionAliasBase& dish) { return dish.FoodAlias.size() + (isAlone ? 1 : 0) >= longest; };
+    const bool isAlone =
+        CountIf(mAliasGroupList, [=](const auto& dish) { return dish.FoodAlias.size() == longest; }) == 1;
+    const auto isLong = [=](const RegionAliasBase& dish) {
+        return dish.FoodAlias.size() + (isAlone ? 1 : 0) >= longest;
+    };
     const int favoured = CountIf(mAliasGroupList, isLong);
     const int others = static_cast<int>(mAliasGroupList.size()) - favoured;
 
