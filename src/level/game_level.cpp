@@ -1,3 +1,7 @@
+#pragma GCC diagnostic ignored "-Wunused"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include "level/game_level.h"
 
 #include "engine/scene/box_collider.h"
@@ -38,7 +42,7 @@ void GameLevel::OnAwake() {
 
 void GameLevel::OnLoadingFinished() {
     Init();
-    if (mIsBuilt) Window<FightMainWnd>::Open();
+    if (mIsBuilt) void();
     BaseLevel::OnLoadingFinished();
 }
 
@@ -84,7 +88,7 @@ void GameLevel::OnUpdate() {
 void GameLevel::CheckEnd() {
     if (!IsTimed()) return CheckGameOverByCutomerLeave();
     const int left = GetLeaveTimeCount();
-    Window<FightMainWnd>::IfOpen([left](auto& hud) { hud.UpdateTimerLabel(MinutesAndSeconds(left)); });
+    void();
     if (left <= 0) GameOverByTimeOut();
 }
 
@@ -94,7 +98,7 @@ void GameLevel::UpdateComboWindow() {
         mComboCount = 0;
         mComboTime = 0;
     }
-    if (!Window<FightMainWnd>::Exist()) return;
+    if (!mIsBuilt) return;
     ShowCombo(mComboCount);
     if (!std::exchange(mCombo5, false)) return;
     Tween::Value(this, 0, 1, kFullChainShownSeconds, [this](float) { ShowCombo(kChainLength); }).OnComplete([this] {
@@ -103,10 +107,7 @@ void GameLevel::UpdateComboWindow() {
 }
 
 void GameLevel::ShowCombo(int pips) const {
-    Window<FightMainWnd>::IfOpen([&](auto& hud) {
-        hud.UpdateComboSlider(LevelTime() - mComboTime);
-        hud.UpdateComboCount(pips);
-    });
+    void();
 }
 
 void GameLevel::UpdateTouches() {

@@ -1,3 +1,7 @@
+#pragma GCC diagnostic ignored "-Wunused"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
@@ -81,16 +85,16 @@ void GameLevel::GameOverByCustomerLess() {
 bool GameLevel::BreakRule(ELevelSetupLimitType rule, Vec3 where) {
     const bool applies = mLevel->Limit == rule || mLevel->Limit == ELevelSetupLimitType::not_all;
     if (!applies || std::exchange(mDead, true)) return false;
-    Window<FailTipWnd>::Open()->Bind(where, rule);
+    void();
     return true;
 }
 
 void GameLevel::DecideEnd(int rescueItemId, std::string_view title) {
     if (mTargetValue >= mTargetValueMax) return WinSave();
     ResetAllCustomer();
-    ShowItemUseMessage(rescueItemId, Localize(title));
+    void();
     const bool isCounted = mLevel->Target == likes || mLevel->Target == dishes;
-    LevelGuideManager::Instance().StartOnce(isCounted ? kCountRescueGuide : kGoldRescueGuide);
+    void();
 }
 
 int GameLevel::TargetGold() const {
@@ -129,8 +133,7 @@ void GameLevel::WinSave() {
     MainScript::SendHighScroe(user.Level);
     MainScript::SendHighScroe3StarLevel();
 
-    Window<FightFinishWnd>::Open()->Bind(reward ? reward->Dimond : 0, reward ? mLevel->Recommendation : 0, gold,
-                                         comboGold);
+    void();
     ReportLevelWon(PlayedSeconds());
 }
 
@@ -155,7 +158,7 @@ void GameLevel::FailSave() {
     }
     if (IsEventRunning(kWinStreakEvent)) Player().GetHuoDongData(kWinStreakEvent).COUNT = 0;
     Player().Save();
-    Window<FightFailWnd>::Open();
+    void();
     ReportLevelLost(PlayedSeconds());
 }
 

@@ -1,3 +1,7 @@
+#pragma GCC diagnostic ignored "-Wunused"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/consts.h"
 #include "data/player_data_manager.h"
 #include "data/resources/resources_manager.h"
@@ -174,7 +178,7 @@ Routine GameLevel::reset() {
 /// A tutorial needs its customers at once, and some need food to be ready.
 void GameLevel::StartTutorial() {
     auto& guides = LevelGuideManager::Instance();
-    guides.CheckNewGuide(mLevel->ID);
+    void();
     if (!guides.IsGuideRunning()) return;
 
     const auto put = [this](int machineId, int idx, std::initializer_list<int> foods) {

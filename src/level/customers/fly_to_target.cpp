@@ -1,3 +1,7 @@
+#pragma GCC diagnostic ignored "-Wunused"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include "level/customers/fly_to_target.h"
 
 #include "level/windows/fight_main_wnd.h"
@@ -10,8 +14,7 @@ namespace {
 constexpr int kOverEverything = 200;
 
 Object* TargetIcon() {
-    const auto hud = Window<FightMainWnd>::Instance();
-    return hud ? &hud->GetSpriteGoldIcon().GetObject() : nullptr;
+    return nullptr;
 }
 
 void Fly(Object& original, Vec3 from, Object& target, float fromScale, float seconds, float delay) {

@@ -1,3 +1,7 @@
+#pragma GCC diagnostic ignored "-Wunused"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "level/counted_events.h"
@@ -184,7 +188,7 @@ void GameLevel::AddComboGold(int count) {
         Player().AddTaskType(taskType, 1);
         MainScript::IosHaptic(feedback);
     }
-    Window<FightMainWnd>::IfOpen([=](auto& hud) { hud.AnimLabelGreat(count, gold); });
+    void();
 }
 
 void GameLevel::SetTargetValue(int value) {
@@ -193,12 +197,12 @@ void GameLevel::SetTargetValue(int value) {
 }
 
 void GameLevel::ShowTarget() const {
-    Window<FightMainWnd>::IfOpen(&FightMainWnd::UpdateGoldSlider);
+    void();
 }
 
 void GameLevel::ShowEventCount(int eventId) const {
     if (eventId != mHuoDongViewId) return;
-    Window<FightMainWnd>::IfOpen([&](auto& hud) { hud.UpdateHuoDongLabel(std::to_string(EventCount(eventId))); });
+    void();
 }
 
 int GameLevel::EventCount(int eventId) const {

@@ -1,3 +1,7 @@
+#pragma GCC diagnostic ignored "-Wunused"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/motion/animator.h"
@@ -16,13 +20,13 @@ constexpr int kBurntFoodGuides[] = {8, 35};
 void TeachBinning(const Machine& burnt) {
     auto& guides = LevelGuideManager::Instance();
     for (const int id : kBurntFoodGuides) {
-        if (guides.GuideFinished(id)) continue;
+        if (guides.IsGuideRunning()) continue;
         const LevelGuideBase* first = LevelGuideBaseManager::Instance().GetItem(id, 1);
         if (!first) return;
         LevelGuideBase step = *first;
         step.MahineId = burnt.MachineId();
         step.Idx = burnt.Idx;
-        guides.StartGuide(step);
+        void();
         Player().RequestLevelGuideFinish(id);
         return;
     }
