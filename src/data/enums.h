@@ -73,6 +73,11 @@ struct EItemId {
     };
 };
 
+/// The groups of `LiBaoPayBase`. The last three are offered after a lost level.
+struct ELiBaoGroup {
+    enum : int { NEW_PLAYER = 1, WEEKDAY, WEEKEND, GOLD_TARGET, CUSTOMER_COUNT, TIME_LIMIT };
+};
+
 /// The counters behind the achievements. A chapter's `AchievementId` is one more.
 struct ETaskType {
     enum : int {

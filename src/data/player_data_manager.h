@@ -8,6 +8,7 @@
 #include "data/player/player_data.h"
 #include "data/player/requests.h"
 #include "data/singleton.h"
+#include "engine/core/callback.h"
 
 namespace brisolet {
 
@@ -133,6 +134,29 @@ public:
     void ResetHuoDongLevels(int huoDongId);
     /// The progress of the first `Task` that isn't done; null when all are.
     TaskItemData* CurrentTask();
+
+    // Purchases for money (publisher/orders/). One order at most is in progress; each step saves.
+    /// Makes an order and asks the game SDK to pay it, unless one is in progress. The completion is never
+    /// called: the SDK's answer delivers the goods.
+    void StartPaying(int appleId, const Callback& editorFinish = {});
+    /// Asks the SDK again about the oldest order that it numbered but never answered.
+    void QueryUnansweredOrder();
+    /// Delivers for the order in progress, or for none, and ends paying.
+    void BindBuyDone(int appleId);
+    /// Gives and shows the goods, unless the order has had them or they are a gift pack that the player owns.
+    /// They are saved in one write with the order's new state. `order` may be null.
+    void Deliver(int payId, PayData* order);
+    /// Both end paying, and show the localized `error` unless it is empty.
+    void PayingCancel(std::string_view error);
+    void PayingFail(std::string_view error);
+    void PayingSuccessWaitVerify(int appleId);
+    void EndPaying();
+    PayData* OrderInProgress();
+    /// The order with that number, appended if there is none.
+    PayData& NewPayDataByOrderNo(std::string_view orderNo);
+    PayData* GetPayDataByOrderNo(std::string_view orderNo);
+    PayData* GetPayDataByMonoGateOrderNo(std::string_view no);
+    bool OwnsGiftPack(int payId);
 
 private:
     std::optional<PlayerData> mData;

@@ -46,6 +46,7 @@ void TrombCBMessage::OnGameSdkCallback(const std::string& json) {
     const auto& [type, code, data] = *callback;
     if (type == TrombConstants::CALLBACKTYPE_InitSDK) OnInitResult(code, data);
     if (type == TrombConstants::CALLBACKTYPE_Login) OnLoginResult(code, data);
+    if (type == TrombConstants::CALLBACKTYPE_Pay) OnPayCallback(code, data);
     if (type == TrombConstants::CALLBACKTYPE_VIDEOSUCCESS) OnVideoSuccess(code, data);
     if (type == TrombConstants::CALLBACKTYPE_GetProductDetails) OnGetProductDetails(code, data);
 }

@@ -17,6 +17,8 @@ private:
 
     static void OnInitResult(int code, const std::string& data);
     static void OnLoginResult(int code, const std::string& data);
+    /// In orders/pay_callback.cpp.
+    static void OnPayCallback(int code, const std::string& data);
     static void OnVideoSuccess(int code, const std::string& data);
     static void OnGetProductDetails(int code, const std::string& data);
     static void OnLogout(int, const std::string&) {}

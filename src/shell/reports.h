@@ -28,6 +28,8 @@ void Track(std::string_view event, const ReportFields& fields);
 
 /// The "diamon_get" record, for diamonds that have just been added.
 void ReportDiamondsGained(std::string_view source, int amount);
+/// The "diamon_use" record, for diamonds that have just been taken.
+void ReportDiamondsSpent(std::string_view reason, int cost);
 
 /// The fields followed by where the player is: "scene_id", "scene_name", "chapter_id", "chapter_name",
 /// and the map point as "level_id" and "level_name".

@@ -16,6 +16,22 @@ namespace brisolet {
 struct HuoDongBase;
 struct LiBaoPayBase;
 
+/// One of the things in a reward, as a cell shows it.
+struct RewardPart {
+    enum class EKind { Diamonds, Gold, Item, UnlimitedHearts };
+
+    /// "+5" or "+30min", or the same with the name.
+    std::string Text(bool withName) const;
+
+    EKind Kind{};
+    std::string Icon;
+    std::string Name;  ///< a key
+    int Amount = 0;
+};
+
+/// In the order of the kinds.
+std::vector<RewardPart> PartsOf(const RewardBase& reward);
+
 /// What many screens share.
 class UIHelper {
 public:

@@ -1,10 +1,12 @@
 #include "store/resources_wnd.h"
 
-#include "data/network_manager.h"
 #include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
 #include "engine/motion/tween.h"
 #include "shell/scene_helper.h"
+#include "store/reward_wnd.h"
+#include "store/shop/shop_wnd.h"
+#include "store/shop/vip_wnd.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
 #include "ui/layout/panel.h"
@@ -64,6 +66,9 @@ void ResourcesWnd::OnCreate() {
     mLabelWuDi = bar.Find<ui::Label>("SpritHeart/LabelWuDi");
     mButtonVip = bar.Find("ButtonVip");
     mLabelWuDi->SetActive(false);
+
+    On("OnClickButtonAddZuan", [] { Window<ShopWnd>::Open()->Bind(EShopWnd::GEM); });
+    On("OnClickButtonLiBao", [] { Window<VipWnd>::Open(); });
 }
 
 void ResourcesWnd::Init() {
@@ -74,7 +79,8 @@ void ResourcesWnd::Init() {
 
 void ResourcesWnd::OnFrame() {
     UpdateHeartTime();
-    Get<ui::Panel>()->SetDepth(ResourceBarInFront::IsWanted() ? kDepthBeforePopUps : kDepthBehindPopUps);
+    const bool inFront = ResourceBarInFront::IsWanted() && !Window<RewardWnd>::Exist();
+    Get<ui::Panel>()->SetDepth(inFront ? kDepthBeforePopUps : kDepthBehindPopUps);
 }
 
 void ResourcesWnd::UpdateAll(bool anim) {
@@ -125,10 +131,7 @@ void ResourcesWnd::UpdateZuan(bool anim) {
 void ResourcesWnd::UpdateVip() {
     if (!mLiBaoUnlock) return;
     Player().UpdateVipTime();
-    const auto& user = Player().UserAttrib();
-    const bool giftWaits =
-        Network().mIsOnlineDateTimeInit && user.VipGotRewardDate != Network().mOnlineDateTimeNow.Day();
-    const bool highlighted = user.VipTime < 1 || giftWaits;
+    const bool highlighted = !VipWnd::HasCard() || VipWnd::IsGiftWaiting();
     if (std::exchange(mVipHight, highlighted) == highlighted) return;
     At<ui::TweenScale>(*mButtonVip, "Background")->SetEnabled(highlighted);
     At(*mButtonVip, "Background/Effect")->SetActive(highlighted);

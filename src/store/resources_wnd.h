@@ -45,7 +45,7 @@ private:
 };
 
 /// For the layout of a pop-up in which the player spends: while it is shown, the bar stands in front of the
-/// pop-ups. Such a layout keeps the top 80 pixels free.
+/// pop-ups, but for a reward. Such a layout keeps the top 80 pixels free.
 class ResourceBarInFront final : public Component {
 public:
     static bool IsWanted() { return mShownCount > 0; }

@@ -1,5 +1,7 @@
 #include "store/reward_wnd.h"
 
+#include <algorithm>
+
 #include "data/player_data_manager.h"
 #include "engine/motion/tween.h"
 #include "shell/main_script.h"
@@ -23,6 +25,13 @@ void RewardWnd::Grant(const RewardBase* reward) {
     Player().Save();
     if (reward) Window<RewardWnd>::Open()->BindRewardBase(*reward);
     ResourcesWnd::Refresh();
+}
+
+void RewardWnd::GrantForShare(int shareId, const RewardBase* reward) {
+    auto& rewarded = Player().UserAttrib().ShareGot;
+    if (std::ranges::count(rewarded, shareId) > 0) return;
+    rewarded.push_back(shareId);
+    Grant(reward);
 }
 
 void RewardWnd::OnCreate() {

@@ -22,6 +22,8 @@ public:
 
     /// Grants the reward, saves, shows it and refreshes the resource bar. A null reward only saves.
     static void Grant(const RewardBase* reward);
+    /// The same, unless `UserAttrib::ShareGot` holds the share already.
+    static void GrantForShare(int shareId, const RewardBase* reward);
 
     /// The reward is copied. An event's remark is shown as it stands.
     void BindRewardBase(const RewardBase& reward, int doubleType = kPlain, std::string_view huodongRemark = {});

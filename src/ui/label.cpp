@@ -2,6 +2,7 @@
 
 #include "engine/draw/screen.h"
 #include "ui/text/glyph_cache.h"
+#include "ui/text/markup.h"
 #include "ui/text/unicode.h"
 
 namespace brisolet::ui {
@@ -21,6 +22,7 @@ void Label::Describe(Schema& schema) {
     Widget::Describe(schema);
     schema.Field("text", &Label::mKey, EReference::Text);
     schema.Field("raw", &Label::mRaw);
+    schema.Field("markup", &Label::mHasMarkup);
     schema.Field("size", &Label::mFontSize);
     schema.Field("line-spacing", &Label::mLineSpacing);
     schema.Field("wrap", &Label::mWraps);
@@ -36,6 +38,7 @@ REGISTER_COMPONENT(Label);
 const std::string& Label::Text() const {
     if (std::exchange(mTextStale, false)) {
         mText = WithLineBreaks(mKey.empty() ? mRaw : FormatWith(Localize(mKey), mArguments));
+        if (mHasMarkup) mLetterColors = TakeColorTags(mText);
     }
     return mText;
 }
@@ -119,10 +122,11 @@ void Label::BuildMesh(Mesh& mesh) {
     const Color fade(1, 1, 1, GetColor().a);
     if (mShadow != Vec2(0)) AddLetters(mesh, mShadowColor.value_or(mOutlineColor) * fade, mOutline, mShadow);
     if (mOutline > 0) AddLetters(mesh, mOutlineColor * fade, mOutline, Vec2(0));
-    AddLetters(mesh, GetColor(), 0, Vec2(0));
+    AddLetters(mesh, GetColor(), 0, Vec2(0), mLetterColors);
 }
 
-void Label::AddLetters(Mesh& mesh, Color color, float outline, Vec2 offset) const {
+void Label::AddLetters(Mesh& mesh, Color color, float outline, Vec2 offset,
+                       std::span<const std::optional<Color>> ownColors) const {
     const Rect box = Area();
     const float size = mLayout.FontSize();
     const auto lines = mLayout.Lines();
@@ -133,8 +137,10 @@ void Label::AddLetters(Mesh& mesh, Color color, float outline, Vec2 offset) cons
             const Glyph glyph = mLayout.Letters()[i].Shape;
             const GlyphPicture& picture = GlyphCache::Shared().Find(glyph, size * Screen::Scale(), outline / mFontSize);
             if (picture.Page) {
+                const bool hasOwn = i < ownColors.size() && ownColors[i];
                 mesh.Use(picture.Page);
-                mesh.AddQuad({pen + picture.Area.Min * size, pen + picture.Area.Max * size}, picture.Uv, color);
+                mesh.AddQuad({pen + picture.Area.Min * size, pen + picture.Area.Max * size}, picture.Uv,
+                             hasOwn ? *ownColors[i] * Color(1, 1, 1, color.a) : color);
             }
             pen.x += glyph.Advance * size;
         }

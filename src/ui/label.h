@@ -63,13 +63,15 @@ private:
     /// The left end of a line, halfway up it.
     Vec2 LineStart(const Rect& box, size_t line) const;
     /// One layer of the lettering, grown by `outline` and moved by `offset`.
-    void AddLetters(Mesh& mesh, Color color, float outline, Vec2 offset) const;
+    void AddLetters(Mesh& mesh, Color color, float outline, Vec2 offset,
+                    std::span<const std::optional<Color>> ownColors = {}) const;
 
     /// When there is a key, `mRaw` isn't shown.
     std::string mKey;
     FormatArguments mArguments;
     std::string mRaw;
 
+    bool mHasMarkup = false;
     float mFontSize = 28;
     float mLineSpacing = 1.25f;
     std::optional<bool> mWraps;
@@ -85,6 +87,7 @@ private:
     mutable bool mTextStale = true;
     mutable bool mLayoutStale = true;
     mutable std::string mText;
+    mutable std::vector<std::optional<Color>> mLetterColors;
     mutable TextLayout mLayout;
     mutable Vec2 mLaidOutFor{0};
 };

@@ -34,11 +34,11 @@ struct LiBaoPayBase {
     std::string RMBios;  ///< price in US dollars
     int Reward = 0;
     int PriceOld = 0;
-    int Zhe = 0;          ///< the discount shown, if above 0
-    int InShop = 0;       ///< 0: not on offer; the shop lists only those with 1
-    int UnlockLevel = 0;  ///< passing it opens the offer
-    int Group = 0;
-    std::vector<int> PreId;  ///< packs that come first
+    int Zhe = 0;             ///< the discount shown, if above 0
+    int InShop = 0;          ///< 0: not on offer; the shop lists only those with 1
+    int UnlockLevel = 0;     ///< passing it opens the offer
+    int Group = 0;           ///< an `ELiBaoGroup`, or 0
+    std::vector<int> PreId;  ///< one of these packs comes first
     int TimeLimit = 0;
 };
 
@@ -51,7 +51,7 @@ struct ZhouKaPayBase {
     std::string RMBios;  ///< price in US dollars
     int Diamond = 0;     ///< collected each day
     int TotalDay = 0;
-    int RewardId = 0;  ///< granted with the purchase
+    int RewardId = 0;  ///< the daily gift
 };
 
 }  // namespace brisolet

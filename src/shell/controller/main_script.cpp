@@ -13,6 +13,7 @@
 #include "engine/ports/notifications.h"
 #include "engine/ports/preferences.h"
 #include "engine/scene/scene.h"
+#include "publisher/orders/pay_waiting_wnd.h"
 #include "publisher/tromb_game_sdk.h"
 #include "shell/dialogs/error_wnd.h"
 #include "shell/dialogs/message_wnd.h"
@@ -154,7 +155,9 @@ void MainScript::SendHeartbeatIfDue() {
 
 void MainScript::OnBackKey() {
     Log::Info("TrombGameSDK.mNeedSdkExit={}", TrombGameSDK::mNeedSdkExit);
-    if (TrombGameSDK::mNeedSdkExit) {
+    if (TrombGameSDK::mSubChannel == "meitu" && Window<PayWaitingWnd>::Exist()) {
+        Player().EndPaying();
+    } else if (TrombGameSDK::mNeedSdkExit) {
         TrombGameSDK::exitSDK();
     } else {
         CheckExitDialog();

@@ -87,6 +87,14 @@ void Track(std::string_view event, const ReportFields& fields) {
     if (!Consts::CheatMode) MainScript::SendTrackCustomKVEvent(event, fields);
 }
 
+void ReportDiamondsSpent(std::string_view reason, int cost) {
+    Report("payment", "diamon_use",
+           {{"diamon_buy_type", reason},
+            {"dianmon_cost", cost},
+            {"diamond_before", PlayerDataHelper::Gem + cost},
+            {"diamond_after", PlayerDataHelper::Gem}});
+}
+
 void ReportDiamondsGained(std::string_view source, int amount) {
     Report("payment", "diamon_get",
            {{"diamond_source", source},

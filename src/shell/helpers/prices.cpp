@@ -2,6 +2,7 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/core/strings.h"
+#include "publisher/orders/pay_offer.h"
 #include "publisher/tromb_game_sdk.h"
 #include "shell/ui_helper.h"
 #include "ui/text/localization.h"
@@ -17,16 +18,9 @@ std::string PriceText(std::string_view amount) {
     return IsSimplifiedChinese() ? Localize("¥{0}元", amount) : FormatText("¥{0}", amount);
 }
 
-template <class Manager>
-int WholePrice(int payId) {
-    const auto* row = Manager::Instance().GetItem(payId, Consts::LIBAO_PLATFORM);
-    return row ? ParseNumber(row->RMB).value_or(0) : 0;
-}
-
 int WholePriceOf(int payId) {
-    if (payId < Consts::kFirstGiftPackPayId) return WholePrice<ShopPayManager>(payId);
-    if (payId < Consts::kFirstWeeklyCardPayId) return WholePrice<LiBaoPayBaseManager>(payId);
-    return WholePrice<ZhouKaPayBaseManager>(payId);
+    const auto offer = PayOffer::Find(payId);
+    return offer ? ParseNumber(offer->RMB).value_or(0) : 0;
 }
 
 }  // namespace

@@ -12,33 +12,11 @@
 namespace brisolet {
 namespace {
 
-struct RewardCell {
-    std::string Icon;
-    std::string Text;
-};
+using enum RewardPart::EKind;
 
-std::vector<RewardCell> CellsOf(const RewardBase& reward, bool withNames) {
-    std::vector<RewardCell> cells;
-    const auto add = [&](std::string icon, std::string_view nameKey, int amount) {
-        cells.push_back({std::move(icon), fmt::format("{}+{}", withNames ? Localize(nameKey) : "", amount)});
-    };
-    if (reward.Dimond > 0) add("奖励钻石", "钻石", reward.Dimond);
-    if (reward.Gold > 0) {
-        add(fmt::format("金币_{}", SceneHelper::mChapterLast ? SceneHelper::mChapterLast->ID : 1), "金币", reward.Gold);
-    }
-    for (const auto& [id, count] : ItemsOf(reward)) {
-        if (const ItemBase* item = ItemBaseManager::Instance().GetItem(id)) add(item->Icon, item->Name, count);
-    }
-    if (const int minutes = reward.WuDiTime; minutes > 0) {
-        cells.push_back({"无限体力", withNames ? Localize("无限+{0}分钟", minutes)
-                                               : fmt::format("+{}{}", minutes, Localize("分钟"))});
-    }
-    return cells;
-}
-
-void Show(const RewardCell& content, const Object& cell) {
-    At<ui::Sprite>(cell, "Sprite/SpriteIcon")->SetSprite(content.Icon);
-    At<ui::Label>(cell, "Sprite/Label")->SetText(content.Text);
+void Show(const RewardPart& part, const Object& cell, bool withName) {
+    At<ui::Sprite>(cell, "Sprite/SpriteIcon")->SetSprite(part.Icon);
+    At<ui::Label>(cell, "Sprite/Label")->SetText(part.Text(withName));
 }
 
 void AddItem(RewardBase& reward, int id, int count) {
@@ -55,24 +33,42 @@ RewardBase Times(const RewardBase& reward, int factor) {
 
 }  // namespace
 
+std::string RewardPart::Text(bool withName) const {
+    if (Kind != UnlimitedHearts) return fmt::format("{}+{}", withName ? Localize(Name) : "", Amount);
+    return withName ? Localize("无限+{0}分钟", Amount) : fmt::format("+{}{}", Amount, Localize("分钟"));
+}
+
+std::vector<RewardPart> PartsOf(const RewardBase& reward) {
+    const int chapter = SceneHelper::mChapterLast ? SceneHelper::mChapterLast->ID : 1;
+    std::vector<RewardPart> parts;
+    if (reward.Dimond > 0) parts.push_back({Diamonds, "奖励钻石", "钻石", reward.Dimond});
+    if (reward.Gold > 0) parts.push_back({Gold, fmt::format("金币_{}", chapter), "金币", reward.Gold});
+    for (const auto& [id, count] : ItemsOf(reward)) {
+        const ItemBase* item = ItemBaseManager::Instance().GetItem(id);
+        if (item) parts.push_back({RewardPart::EKind::Item, item->Icon, item->Name, count});
+    }
+    if (reward.WuDiTime > 0) parts.push_back({UnlimitedHearts, "无限体力", "无限红心", reward.WuDiTime});
+    return parts;
+}
+
 int UIHelper::ComputerRewardSize(const RewardBase& reward) {
-    return static_cast<int>(CellsOf(reward, false).size());
+    return static_cast<int>(PartsOf(reward).size());
 }
 
 void UIHelper::FillRewardLiBao(const RewardBase& reward, ui::RowLayout& grid, const Object& cellTemplate,
                                bool withNames, int startIndex, int length) {
     grid.Clear();
-    const auto cells = CellsOf(reward, withNames);
-    const int count = static_cast<int>(cells.size());
+    const auto parts = PartsOf(reward);
+    const int count = static_cast<int>(parts.size());
     for (int i = std::max(startIndex, 0); i < (length > 0 ? std::min(length, count) : count); ++i) {
-        Show(cells[i], grid.AddRow(cellTemplate));
+        Show(parts[i], grid.AddRow(cellTemplate), withNames);
     }
     grid.Reposition();
 }
 
 void UIHelper::SetRewardLiBao(const RewardBase& reward, const Object& cell, bool withNames) {
-    const auto cells = CellsOf(reward, withNames);
-    if (!cells.empty()) Show(cells.front(), cell);
+    const auto parts = PartsOf(reward);
+    if (!parts.empty()) Show(parts.front(), cell, withNames);
 }
 
 RewardBase UIHelper::MakeRandomChestReward(int draws) {

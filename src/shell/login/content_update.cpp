@@ -9,6 +9,7 @@
 #include "engine/ports/preferences.h"
 #include "engine/web/download_cache.h"
 #include "engine/web/web_request.h"
+#include "publisher/orders/pay_waiting_wnd.h"
 #include "publisher/tromb_game_sdk.h"
 #include "shell/dialogs/message_wnd.h"
 #include "shell/loading/loading_helper.h"
@@ -241,6 +242,7 @@ Routine NetworkManager::GetCheckRewardCode(std::string rewardCode) {
         fmt::format("{}/rewardcode/req.vm?type=0&code={}&pass=0&remark={}", Settings::Text("hosts.gift_code"),
                     EscapeQueryValue(rewardCode), EscapeQueryValue(Player().UserAttrib().ID)));
     co_await request;
+    Window<PayWaitingWnd>::Close();
     UIHelper::SetError(Localize("兑换码不存在"));
 }
 

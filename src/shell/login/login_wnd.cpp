@@ -187,6 +187,8 @@ void LoginWnd::OnStartUpComplete() {
 void LoginWnd::OnFrame() {
     mLabelTip->SetText(Network().GetText());
     mSliderLoading->SetValue(Network().GetProgress());
+    const bool mayQuery = TrombGameSDK::mIsInit && TrombGameSDK::mNeedCheckOrderNo && MainScript::mIsInitSdk;
+    if (mayQuery && !std::exchange(isQueryOrderDetail, true)) Player().QueryUnansweredOrder();
 }
 
 void LoginWnd::OnClickButtonStart() {

@@ -34,6 +34,7 @@ private:
     Handle<ui::Label> mLabelJinDuServer;
     Handle<ui::Label> mLabelJinDu;
     int cheatPointCount = 0;
+    bool isQueryOrderDetail = false;  ///< this window has made its check for an unanswered order
 };
 
 }  // namespace brisolet

@@ -1,11 +1,16 @@
 #include "shell/settings/game_setting_wnd.h"
 
+#include "data/consts.h"
 #include "data/player_data_manager.h"
 #include "engine/core/settings.h"
 #include "engine/ports/device.h"
+#include "publisher/orders/pay_order_wnd.h"
 #include "shell/dialogs/yes_no_wnd.h"
 #include "shell/main_script.h"
 #include "shell/settings/language_wnd.h"
+#include "store/resources_wnd.h"
+#include "store/reward_code_wnd.h"
+#include "store/reward_wnd.h"
 #include "ui/controls/toggle.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
@@ -47,6 +52,9 @@ void GameSettingWnd::OnCreate() {
     On("OnClickToggleAppStore", &GameSettingWnd::OnClickToggleAppStore);
     On("OnClickButtonRemoveFood", &GameSettingWnd::OnClickButtonRemoveFood);
     On("OnClickButtonLanguage", [] { Window<LanguageWnd>::Open(); });
+    On("OnClickButtonPayOrderNo", [this] { Window<PayOrderWnd>::OpenInPlaceOf(*this); });
+    On("OnClickButtonRewardCode", [this] { Window<RewardCodeWnd>::OpenInPlaceOf(*this); });
+    On("OnClickButtonShare", &GameSettingWnd::OnClickButtonShare);
     On("OnClickButtonClose", Window<GameSettingWnd>::Close);
 }
 
@@ -88,6 +96,22 @@ void GameSettingWnd::OnClickButtonRemoveFood() {
     bool& takesThreeTaps = Player().UserAttrib().RemoveSetting;
     takesThreeTaps = !takesThreeTaps;
     ShowRemoveFood();
+}
+
+void GameSettingWnd::OnClickButtonShare() {
+    const auto shared = [] {
+        if (Consts::GLOBAL_VERSION <= 0) Window<GameSettingWnd>::IfOpen(&GameSettingWnd::AddShareReward);
+        ResourcesWnd::Refresh();
+    };
+    MainScript::startShare("setting", {Owner::Program(), shared});
+}
+
+void GameSettingWnd::AddShareReward() {
+    constexpr int kShareId = 2;
+    const RewardBase reward{.Dimond = 2};
+    RewardWnd::GrantForShare(kShareId, &reward);
+    ShowChild("AnchorCenter/Grid/ButtonShare/Background/Sprite", false);
+    ShowChild("AnchorCenter/Grid/ButtonShare/Background/Label", true);
 }
 
 // The switch shows what the service says, so a click only asks for the change.

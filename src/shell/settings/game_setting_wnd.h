@@ -15,11 +15,13 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override { Init(); }
     void ShowRemoveFood();
+    void AddShareReward();
 
     void OnClickToggleSound();
     void OnClickToggleMusic();
     void OnClickToggleAppStore();
     void OnClickButtonRemoveFood();
+    void OnClickButtonShare();
 
     Handle<ui::Grid> mGrid;
     Handle<ui::Toggle> mToggleSound;

@@ -1,0 +1,62 @@
+#include "publisher/orders/pay_order_detail_wnd.h"
+
+#include "engine/core/settings.h"
+#include "publisher/orders/pay_offer.h"
+#include "shell/ui_helper.h"
+#include "ui/label.h"
+#include "ui/text/localization.h"
+
+namespace brisolet {
+namespace {
+
+std::string Captioned(std::string_view key, const std::string& value) {
+    return Localize(key) + ": " + value;
+}
+
+std::string GoodsAndPrice(int payId) {
+    const auto offer = PayOffer::Find(payId);
+    return fmt::format("{} ({})", offer ? offer->GoodsText() : "", offer ? offer->PriceText() : "");
+}
+
+/// A key, with places for the customer service's phone and group numbers.
+std::string_view HelpFor(EPayDataType state) {
+    switch (state) {
+        case EPayDataType::none:
+            return "发起支付后没有收到成功或失败的反馈，可能是中途退出了支付或网络不佳。"
+                   "如果已经支付成功，请重新打开游戏领取商品。客服电话：{0}";
+        case EPayDataType::success: return "该订单已购买成功，商品已经发放。如有疑问，请拨打客服电话：{0}";
+        case EPayDataType::fail: return "该订单支付失败。如果已经支付成功，请重新打开游戏领取商品。客服电话：{0}";
+        case EPayDataType::cancel: return "该订单在支付过程中被取消。如有疑问，请拨打客服电话：{0}";
+        case EPayDataType::successpay_waitverify:
+            return "该订单已支付，正在等待验证结果。如果长时间没有结果，请重新打开游戏领取商品。"
+                   "客服电话：{0}，客服群：{1}";
+        case EPayDataType::successpay_verifyfail:
+            return "该订单已支付，但验证失败，可能是支付结果或服务器网络有延迟。请联系客服补单。"
+                   "客服电话：{0}，客服群：{1}";
+    }
+    return {};
+}
+
+}  // namespace
+
+OrderFacts::OrderFacts(const PayData& order)
+    : Number(Captioned("订单号", order.OrderNo)),
+      Goods(Captioned("购买商品", GoodsAndPrice(order.PayingId))),
+      Time(Captioned("发起时间", DateTime(order.Time).ToString())),
+      State(Captioned("订单状态", UIHelper::GetPayDataStateString(order.State))) {}
+
+void PayOrderDetailWnd::Init() {
+    const OrderFacts facts(mPayData);
+    const Object& center = *At(GetObject(), "AnchorCenter");
+    At<ui::Label>(center, "Grid/Label1")->SetText(facts.Number);
+    At<ui::Label>(center, "Grid/Label2")->SetText(facts.Goods);
+    At<ui::Label>(center, "Grid/Label3")->SetText(facts.Time);
+    At<ui::Label>(center, "Grid/Label4")->SetText(facts.State);
+
+    const std::string_view help = HelpFor(mPayData.State);
+    if (help.empty()) return;
+    At<ui::Label>(center, "LabelContent")
+        ->SetLocalized(help, Settings::Text("support.phone"), Settings::Text("support.group"));
+}
+
+}  // namespace brisolet
