@@ -15,6 +15,8 @@ struct LevelSetup;
 
 /// The sprite of the level's target; empty for an unknown one.
 std::string TargetIcon(const LevelSetup& level);
+/// The coin of the chapter that the player is in.
+std::string GoldIcon();
 /// The sprite of what ends the level: its clock or its customers.
 std::string_view DurationIcon(const LevelSetup& level);
 
@@ -25,6 +27,8 @@ struct RuleLook {
 /// None for a level without a rule.
 std::optional<RuleLook> LookOfRule(ELevelSetupLimitType rule);
 
+/// Its target is gold, or combo gold.
+bool IsPlayedForGold(const LevelSetup& level);
 /// The item id of the booster that helps most in that level.
 int RecommendedBooster(const LevelSetup& level);
 bool IsItemUnlocked(const ItemBase& item);

@@ -30,6 +30,8 @@ void Track(std::string_view event, const ReportFields& fields);
 void ReportDiamondsGained(std::string_view source, int amount);
 /// The "diamon_use" record, for diamonds that have just been taken.
 void ReportDiamondsSpent(std::string_view reason, int cost);
+/// Both kinds of report for an item that was used in that level.
+void ReportItemUsed(int itemId, int levelId);
 
 /// The fields followed by where the player is: "scene_id", "scene_name", "chapter_id", "chapter_name",
 /// and the map point as "level_id" and "level_name".

@@ -60,11 +60,7 @@ void SceneHelper::UseItem(int slot, int levelId) {
     backpack.RemoveItemWaitBase(itemId, 1);
     ItemUse[slot] = true;
     Player().AddTaskType(kCounters[slot], 1);
-
-    const ItemBase* item = ItemBaseManager::Instance().GetItem(itemId);
-    Track("UseItem", {{"ItemId", itemId}, {"LevelId", levelId}, {"Num", 1}});
-    Report("item", "item_use",
-           WithPlace({{"item_id", itemId}, {"item_name", item ? item->Name : ""}, {"item_count", 1}}));
+    ReportItemUsed(itemId, levelId);
 }
 
 bool SceneHelper::ViewLiBao(int) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "level/windows/level_up_wnd.h"
 #include "shell/reports.h"
 #include "shell/scene_helper.h"
 
@@ -68,7 +69,7 @@ void PlayerDataManager::AddRewardBase(const RewardBase* reward, int chapterId) {
     ReportReward(*reward);
 }
 
-bool PlayerDataManager::AddExp(int value, [[maybe_unused]] bool upLevelWnd) {
+bool PlayerDataManager::AddExp(int value, bool upLevelWnd) {
     auto& user = UserAttrib();
     const auto& levels = AccountAttribManager::Instance();
     user.Exp += value;
@@ -79,7 +80,9 @@ bool PlayerDataManager::AddExp(int value, [[maybe_unused]] bool upLevelWnd) {
         user.Exp -= start->Exp;
         ++user.AccountLevel;
     }
-    return user.AccountLevel > start->ID;
+    const bool gained = user.AccountLevel > start->ID;
+    if (gained && upLevelWnd) Window<WaitLevelUpWnd>::Open();
+    return gained;
 }
 
 void PlayerDataManager::ResetChouJiangReward() {

@@ -39,13 +39,14 @@ float Ease(EEase ease, float progress) {
         case EEase::InBack: return Back(t);
         case EEase::OutBack: return 1 - Back(left);
         case EEase::OutBounce: return Bounce(t);
+        case EEase::OutCirc: return std::sqrt(1 - left * left);
     }
     return t;
 }
 
 bool ParseValue(std::string_view text, EEase& value) {
     constexpr std::string_view kNames[] = {"Linear",   "InQuad", "OutQuad", "InOutSine", "InCubic",
-                                           "OutCubic", "InBack", "OutBack", "OutBounce"};
+                                           "OutCubic", "InBack", "OutBack", "OutBounce", "OutCirc"};
     const auto found = std::ranges::find(kNames, text);
     if (found == std::end(kNames)) return false;
     value = static_cast<EEase>(found - kNames);

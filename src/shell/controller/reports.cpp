@@ -103,6 +103,13 @@ void ReportDiamondsGained(std::string_view source, int amount) {
             {"diamond_after", PlayerDataHelper::Gem}});
 }
 
+void ReportItemUsed(int itemId, int levelId) {
+    const ItemBase* item = ItemBaseManager::Instance().GetItem(itemId);
+    Track("UseItem", {{"ItemId", itemId}, {"LevelId", levelId}, {"Num", 1}});
+    Report("item", "item_use",
+           WithPlace({{"item_id", itemId}, {"item_name", item ? item->Name : ""}, {"item_count", 1}}));
+}
+
 ReportFields WithPlace(ReportFields fields) {
     const LevelSetup* scene = SceneHelper::CurrentScene;
     const ChapterBase* chapter = SceneHelper::mChapterBase;

@@ -95,6 +95,10 @@ Routine LoadingHelper::Load(const LevelSetup* row) {
     if (driver) driver->OnLoadingDelayFinished();
 }
 
+void LoadingHelper::LoadChapterMap(int chapterId) {
+    if (const ChapterBase* chapter = ChapterBaseManager::Instance().GetItem(chapterId)) LoadScene(chapter->LevelId);
+}
+
 void LoadingHelper::ReturnToLogin() {
     mLoading.Stop();
     mAsync.reset();

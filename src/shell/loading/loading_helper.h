@@ -16,6 +16,7 @@ public:
 
     /// Loads the scene of a `LevelSetup` row and gives it its driver. It is refused while a change is under way.
     static void LoadScene(int id);
+    static void LoadChapterMap(int chapterId);
     static bool IsLoading() { return mLoading.IsRunning(); }
     /// Closes every window and shows the title, without a driver.
     static void ReturnToLogin();
