@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "engine/audio/sound.h"
 #include "engine/draw/camera.h"
+#include "level/counted_events.h"
 #include "level/game_level.h"
 #include "level/windows/fight_pause_wnd.h"
 #include "shell/level_goal.h"
@@ -21,7 +22,6 @@ namespace brisolet {
 namespace {
 
 constexpr int kDoubleGoldSlot = 1;
-constexpr int kWinStreakEvent = 11;
 
 struct Praise {
     Color LabelColor;

@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "level/counted_events.h"
 #include "level/game_level.h"
 #include "shell/dialogs/exit_wnd.h"
 #include "shell/level_goal.h"
@@ -18,7 +19,6 @@
 namespace brisolet {
 namespace {
 
-constexpr int kWinStreakEvent = 11;
 constexpr int kBoosterSlots = Consts::USE_ITEMS_ID.size();
 
 bool IsInForce(int itemId) {

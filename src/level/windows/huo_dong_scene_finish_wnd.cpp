@@ -6,17 +6,13 @@
 #include "shell/loading/loading_helper.h"
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
+#include "store/resources_wnd.h"
+#include "store/reward_wnd.h"
 
 namespace brisolet {
 namespace {
 
 constexpr int kShareRewardId = 90;
-
-void Grant(int rewardId) {
-    const RewardBase* reward = RewardBaseManager::Instance().GetItem(rewardId);
-    Player().AddRewardBase(reward);
-    Player().Save();
-}
 
 void ReportFinished(int eventId) {
     const HuoDongBase* event = HuoDongBaseManager::Instance().GetItem(eventId);
@@ -50,7 +46,8 @@ void HuoDongSceneFinishWnd::OnClickButtonConfirm() {
 
     Player().GetHuoDongData(chest->HuoDongId).COUNT = 1;
     Player().ResetHuoDongLevels(chest->HuoDongId);
-    Grant(chest->Reward);
+    RewardWnd::Grant(RewardBaseManager::Instance().GetItem(chest->Reward));
+    Window<ResourcesWnd>::IfOpen([](auto& bar) { bar.UpdateAll(true); });
     ShowChild("AnchorCenter/*/Texture", false);
     ReportFinished(chest->HuoDongId);
 }
@@ -66,10 +63,11 @@ void HuoDongSceneFinishWnd::OnShared() {
         AddShareReward();
         ShowChild("AnchorCenter/ButtonShare", false);
     }
+    ResourcesWnd::Refresh();
 }
 
 void HuoDongSceneFinishWnd::AddShareReward() {
-    if (!std::exchange(mJiangLiGot_share, true)) Grant(kShareRewardId);
+    if (!std::exchange(mJiangLiGot_share, true)) RewardWnd::Grant(RewardBaseManager::Instance().GetItem(kShareRewardId));
 }
 
 }  // namespace brisolet

@@ -32,11 +32,8 @@ void LevelGuideManager::StartOnce(int id) {
 
 void LevelGuideManager::Process() {
     if (!mCurrentGuide) return;
-    if (mCurrentGuide->Finished <= 0) {
-        for (const LevelGuideBase& step : LevelGuideBaseManager::Instance().GetItems(mCurrentGuide->ID)) {
-            if (step.Step == mCurrentGuide->Step + 1) return StartGuide(step);
-        }
-    }
+    const LevelGuideBase* next = LevelGuideBaseManager::Instance().GetItem(mCurrentGuide->ID, mCurrentGuide->Step + 1);
+    if (next && mCurrentGuide->Finished <= 0) return StartGuide(*next);
     RequestGuideFinish(mCurrentGuide->ID);
 }
 

@@ -20,6 +20,8 @@ constexpr int kFreezeGuide = 26;
 constexpr int kLollipopGuide = 27;
 /// The one `Position` there is.
 constexpr Vec3 kFirstSpot{-425, 250, 0};
+/// How far from the middle a tip stays on the screen, wherever its machine stands.
+constexpr Vec3 kTipReach{315, 270, 0};
 
 Vec3 TipOffset(const LevelGuideBase& step) {
     return Vec3(step.OffsetX, step.OffsetY, 0) / 100.0f;
@@ -89,7 +91,7 @@ void LevelGuideWnd::ShowRing() {
 void LevelGuideWnd::ShowHand() {
     mTransformArrow0Sprite->SetActive(!WantsDoubleTap());
     mTransformArrow0SpriteDoubleClick->SetActive(WantsDoubleTap());
-    Log::Debug("LevelGuideWnd: the {} hand is active", WantsDoubleTap() ? "double-tap" : "single-tap");
+    Log::Info("LevelGuideWnd: the {} hand is active", WantsDoubleTap() ? "double-tap" : "single-tap");
     if (mCurrentGuide.Delay <= 0 || mCurrentGuide.Arrow < 0) return;
     mTransformArrow0->SetActive(false);
     Tween::AfterRealTime(this, static_cast<float>(mCurrentGuide.Delay) / 1000,
@@ -106,6 +108,7 @@ void LevelGuideWnd::PointAtMachine() {
     }
     mArrow->SetPosition(Camera::SceneToUi(mMachine->Position()));
     mTipTransform->SetPosition(mArrow->Position() + TipOffset(step));
+    mTipTransform->SetLocalPosition(glm::clamp(mTipTransform->LocalPosition(), -kTipReach, kTipReach));
     ShowHand();
 }
 
@@ -133,7 +136,7 @@ void LevelGuideWnd::ShowTipAlone() {
 void LevelGuideWnd::OnClickButtonCenter() {
     if (mButtonOnclick) return;
     if (IsDoubleTap()) {
-        Log::Debug("OnClickButtonCenter mDoublePress");
+        Log::Info("OnClickButtonCenter mDoublePress");
         mDoublePress = true;
         if (!mMachine) return;
         mMachine->mDoublePress = true;
