@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "level/game_level.h"
 
 #include "engine/scene/box_collider.h"
@@ -42,7 +38,7 @@ void GameLevel::OnAwake() {
 
 void GameLevel::OnLoadingFinished() {
     Init();
-    if (mIsBuilt) void();
+    if (mIsBuilt) Window<FightMainWnd>::Open();
     BaseLevel::OnLoadingFinished();
 }
 
@@ -88,7 +84,7 @@ void GameLevel::OnUpdate() {
 void GameLevel::CheckEnd() {
     if (!IsTimed()) return CheckGameOverByCutomerLeave();
     const int left = GetLeaveTimeCount();
-    void();
+    Window<FightMainWnd>::IfOpen([left](auto& hud) { hud.UpdateTimerLabel(MinutesAndSeconds(left)); });
     if (left <= 0) GameOverByTimeOut();
 }
 
@@ -98,7 +94,7 @@ void GameLevel::UpdateComboWindow() {
         mComboCount = 0;
         mComboTime = 0;
     }
-    if (!mIsBuilt) return;
+    if (!Window<FightMainWnd>::Exist()) return;
     ShowCombo(mComboCount);
     if (!std::exchange(mCombo5, false)) return;
     Tween::Value(this, 0, 1, kFullChainShownSeconds, [this](float) { ShowCombo(kChainLength); }).OnComplete([this] {
@@ -107,7 +103,10 @@ void GameLevel::UpdateComboWindow() {
 }
 
 void GameLevel::ShowCombo(int pips) const {
-    void();
+    Window<FightMainWnd>::IfOpen([&](auto& hud) {
+        hud.UpdateComboSlider(LevelTime() - mComboTime);
+        hud.UpdateComboCount(pips);
+    });
 }
 
 void GameLevel::UpdateTouches() {

@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
@@ -85,16 +81,16 @@ void GameLevel::GameOverByCustomerLess() {
 bool GameLevel::BreakRule(ELevelSetupLimitType rule, Vec3 where) {
     const bool applies = mLevel->Limit == rule || mLevel->Limit == ELevelSetupLimitType::not_all;
     if (!applies || std::exchange(mDead, true)) return false;
-    void();
+    Window<FailTipWnd>::Open()->Bind(where, rule);
     return true;
 }
 
 void GameLevel::DecideEnd(int rescueItemId, std::string_view title) {
     if (mTargetValue >= mTargetValueMax) return WinSave();
     ResetAllCustomer();
-    void();
+    ShowItemUseMessage(rescueItemId, Localize(title));
     const bool isCounted = mLevel->Target == likes || mLevel->Target == dishes;
-    void();
+    LevelGuideManager::Instance().StartOnce(isCounted ? kCountRescueGuide : kGoldRescueGuide);
 }
 
 int GameLevel::TargetGold() const {
@@ -133,7 +129,8 @@ void GameLevel::WinSave() {
     MainScript::SendHighScroe(user.Level);
     MainScript::SendHighScroe3StarLevel();
 
-    void();
+    Window<FightFinishWnd>::Open()->Bind(reward ? reward->Dimond : 0, reward ? mLevel->Recommendation : 0, gold,
+                                         comboGold);
     ReportLevelWon(PlayedSeconds());
 }
 
@@ -158,7 +155,7 @@ void GameLevel::FailSave() {
     }
     if (IsEventRunning(kWinStreakEvent)) Player().GetHuoDongData(kWinStreakEvent).COUNT = 0;
     Player().Save();
-    void();
+    Window<FightFailWnd>::Open();
     ReportLevelLost(PlayedSeconds());
 }
 

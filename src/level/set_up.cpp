@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/consts.h"
 #include "data/player_data_manager.h"
 #include "data/resources/resources_manager.h"
@@ -178,7 +174,7 @@ Routine GameLevel::reset() {
 /// A tutorial needs its customers at once, and some need food to be ready.
 void GameLevel::StartTutorial() {
     auto& guides = LevelGuideManager::Instance();
-    void();
+    guides.CheckNewGuide(mLevel->ID);
     if (!guides.IsGuideRunning()) return;
 
     const auto put = [this](int machineId, int idx, std::initializer_list<int> foods) {

@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "level/customers/alias_box.h"
 
 #include "data/consts.h"
@@ -40,7 +36,7 @@ void TeachFreezing(const GameLevel& level) {
     auto& guides = LevelGuideManager::Instance();
     const ItemBase* freeze = ItemBaseManager::Instance().GetItem(Consts::ITEM_Freeze_ID);
     if (level.mDead || guides.IsGuideRunning() || !freeze || freeze->UnlockLevel >= level.Level().ID) return;
-    void();
+    guides.StartOnce(kFreezeGuide);
 }
 
 Handle<Object> TakeOut(std::vector<Handle<Object>>& list, int idx) {

@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "level/customers/fly_to_target.h"
 
 #include "level/windows/fight_main_wnd.h"
@@ -14,7 +10,8 @@ namespace {
 constexpr int kOverEverything = 200;
 
 Object* TargetIcon() {
-    return nullptr;
+    const auto hud = Window<FightMainWnd>::Instance();
+    return hud ? &hud->GetSpriteGoldIcon().GetObject() : nullptr;
 }
 
 void Fly(Object& original, Vec3 from, Object& target, float fromScale, float seconds, float delay) {

@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "level/game_level.h"
 #include "level/windows/fight_main_wnd.h"
 #include "ui/text/localization.h"
@@ -12,13 +8,19 @@ namespace {
 /// A timed level lets nobody in with less than this left.
 constexpr int kClosingTime = 4500;
 
+void ShowCustomersToCome(FightMainWnd& hud, int count) {
+    if (count > 0) return hud.UpdateTimerLabel(std::to_string(count));
+    hud.CloseView();
+    hud.UpdateTimerLabel(Localize("没顾客了"));
+}
+
 }  // namespace
 
 void GameLevel::SpawnCustomerCheck() {
     const float now = LevelTime();
     if (mDead || now < static_cast<float>(mFirstSpawn)) return;
     if (IsTimed()) {
-        if (GetLeaveTimeCount() < kClosingTime) return void();
+        if (GetLeaveTimeCount() < kClosingTime) return Window<FightMainWnd>::IfOpen(&FightMainWnd::CloseView);
         const auto due = static_cast<float>(mCustomerSpawnIdx * mSpawnTime);
         if (now - mSpawnTimeLast - static_cast<float>(mFirstSpawn) >= due) SpawnCustomerOnce(false);
     } else if (now - mSpawnTimeLast >= static_cast<float>(mSpawnTime)) {
@@ -56,7 +58,8 @@ bool GameLevel::SendCustomer(int seat, bool immediatly) {
     mAliasBoxList[seat]->ShowAliasList(customer.mNeedAliasList);
     mAliasBoxList[seat]->mLinkCustomerIdx = mCustomerSpawnIdx++;
     if (mLevel->Timer == 0) {
-        void();
+        Window<FightMainWnd>::IfOpen(
+            [this](auto& hud) { ShowCustomersToCome(hud, mCustomerTotalNumber - mCustomerSpawnIdx); });
     }
     return true;
 }

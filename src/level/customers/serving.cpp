@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "level/counted_events.h"
@@ -188,7 +184,7 @@ void GameLevel::AddComboGold(int count) {
         Player().AddTaskType(taskType, 1);
         MainScript::IosHaptic(feedback);
     }
-    void();
+    Window<FightMainWnd>::IfOpen([=](auto& hud) { hud.AnimLabelGreat(count, gold); });
 }
 
 void GameLevel::SetTargetValue(int value) {
@@ -197,12 +193,12 @@ void GameLevel::SetTargetValue(int value) {
 }
 
 void GameLevel::ShowTarget() const {
-    void();
+    Window<FightMainWnd>::IfOpen(&FightMainWnd::UpdateGoldSlider);
 }
 
 void GameLevel::ShowEventCount(int eventId) const {
     if (eventId != mHuoDongViewId) return;
-    void();
+    Window<FightMainWnd>::IfOpen([&](auto& hud) { hud.UpdateHuoDongLabel(std::to_string(EventCount(eventId))); });
 }
 
 int GameLevel::EventCount(int eventId) const {

@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include <ranges>
 
 #include "engine/draw/camera.h"
@@ -73,7 +69,7 @@ void GameLevel::CheckTipArrowView() {
     if (mDead || LevelGuideManager::Instance().IsGuideRunning()) return;
     const Machine* target = NextToTap(*this);
     if (!target) return;
-    void();
+    Window<FightMainWnd>::IfOpen([&](auto& hud) { hud.SetArrow(Camera::SceneToUi(target->Position())); });
     mCheckTipArrowShowCount = LevelTime();
 }
 

@@ -1,7 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/motion/animator.h"
@@ -20,13 +16,13 @@ constexpr int kBurntFoodGuides[] = {8, 35};
 void TeachBinning(const Machine& burnt) {
     auto& guides = LevelGuideManager::Instance();
     for (const int id : kBurntFoodGuides) {
-        if (guides.IsGuideRunning()) continue;
+        if (guides.GuideFinished(id)) continue;
         const LevelGuideBase* first = LevelGuideBaseManager::Instance().GetItem(id, 1);
         if (!first) return;
         LevelGuideBase step = *first;
         step.MahineId = burnt.MachineId();
         step.Idx = burnt.Idx;
-        void();
+        guides.StartGuide(step);
         Player().RequestLevelGuideFinish(id);
         return;
     }
