@@ -1,4 +1,3 @@
-#include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "level/game_level.h"
@@ -9,6 +8,7 @@
 #include "shell/dialogs/exit_wnd.h"
 #include "shell/reports.h"
 #include "shell/scene_helper.h"
+#include "store/shop/purchases.h"
 
 namespace brisolet {
 namespace {
@@ -44,8 +44,7 @@ void GameLevel::UseRescue(int itemId) {
 
 void GameLevel::BuyRescue(int itemId) {
     const ItemBase* item = ItemBaseManager::Instance().GetItem(itemId);
-    if (!item || PlayerDataHelper::Gem < item->BuyGoldOne) return;
-    PlayerDataHelper::AddZuan(-item->BuyGoldOne);
+    if (!item || !PayDiamondsOrOpenShop(item->BuyGoldOne)) return;
     Rescue(itemId);
     Window<UseItemWnd>::Close();
     ReportItemUsed(itemId, SceneHelper::CurrentScene->ID);

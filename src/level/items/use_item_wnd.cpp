@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "level/windows/adverts.h"
 #include "shell/main_script.h"
+#include "store/shop/shop_wnd.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -24,6 +25,7 @@ void UseItemWnd::OnCreate() {
     mSpriteResourceLabel = Find<ui::Label>("AnchorCenter/SpriteResource/Label");
     On("OnClickButtonConfirm", [this] { Accept(ConfirmHandler); });
     On("OnClickButtonCancel", [this] { CancleHandler(); });
+    On("OnClickButtonAdd", [] { Window<ShopWnd>::Open()->Bind(EShopWnd::GEM); });
     On("OnClickButtonVideo", &UseItemWnd::OnClickButtonVideo);
 }
 

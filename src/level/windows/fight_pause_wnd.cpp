@@ -11,6 +11,7 @@
 #include "shell/level_goal.h"
 #include "shell/loading/loading_helper.h"
 #include "shell/scene_helper.h"
+#include "store/shop/shop_wnd.h"
 #include "ui/controls/toggle.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
@@ -96,6 +97,7 @@ void FightPauseWnd::OnClickToggleItem(Object& sender) {
     if (IsInForce(itemId)) return box.SetOn(true);
     if (box.IsOn() && Player().BackPack().FindItemCountWaitBase(itemId) <= 0) {
         box.SetOn(false);
+        Window<ShopWnd>::Open()->Bind(EShopWnd::ITEM);
     }
 }
 
