@@ -67,7 +67,8 @@ void HuoDongSceneFinishWnd::OnShared() {
 }
 
 void HuoDongSceneFinishWnd::AddShareReward() {
-    if (!std::exchange(mJiangLiGot_share, true)) RewardWnd::Grant(RewardBaseManager::Instance().GetItem(kShareRewardId));
+    if (!std::exchange(mJiangLiGot_share, true))
+        RewardWnd::Grant(RewardBaseManager::Instance().GetItem(kShareRewardId));
 }
 
 }  // namespace brisolet

@@ -28,14 +28,20 @@ const WindowSample kSamples[] = {
     WindowSample::Of<Exit2Wnd>(kLevel),
     WindowSample::Of<FightFinishWnd>(kLevel, [](auto& window) { window.Bind(2, 180, 40, 1); }),
     WindowSample::Of<FightFailWnd>(kLevel),
-    WindowSample::Of<FailTipWnd>(kLevel, [](auto& tip) { tip.Bind({4, -2, 0}, ELevelSetupLimitType::not_overcook); }),
+    WindowSample::Of<FailTipWnd>(kLevel,
+                                 [](auto& tip) {
+                                     tip.Bind({4, -2, 0}, ELevelSetupLimitType::not_overcook);
+                                 }),
     {"UseItemWnd", kLevel,
      [](Session&) { GameLevel::Instance->ShowItemUseMessage(EItemId::ADD_SECOND, Localize("没有时间了")); }},
     {"LevelGuideWnd", kLevel, [](Session&) { LevelGuideManager::Instance().StartOnce(kClockGuide); }},
     WindowSample::Of<HuoDongSceneFinishWnd>(),
     WindowSample::Of<WaitLevelUpWnd>(),
     WindowSample::Of<LevelUpWnd>(),
-    WindowSample::Of<GotExpAnimWnd>(kAnywhere, [](auto& burst) { burst.SetAnimGoldPosition({}, {1, 0.8f, 0}, 10); }),
+    WindowSample::Of<GotExpAnimWnd>(kAnywhere,
+                                    [](auto& burst) {
+                                        burst.SetAnimGoldPosition({}, {1, 0.8f, 0}, 10);
+                                    }),
 };
 
 }  // namespace
