@@ -112,6 +112,8 @@ public:
     int GetRegionUpgradeFullStarCount(int lastChapterId);
     /// The lowest `RecomLevel` among the upgrades still to buy, or `kNoAdvisedLevel`.
     int ComputerRegionUpgradeTuiJian(int regionId);
+    /// Whether that step can be offered for a video now.
+    bool MayUpgradeForVideo(const struct RegionUpgradeBase& step);
     /// Whether an upgrade advised at that level can be offered for a video.
     bool isHaveFreeUpgrade(int regionId, int recomLevel);
 

@@ -10,12 +10,6 @@
 namespace brisolet {
 namespace {
 
-bool IsChapterOpen(const ChapterBase& chapter) {
-    if (chapter.Pre == 0) return true;
-    const ChapterBase* before = ChapterBaseManager::Instance().GetItem(chapter.Pre);
-    return before && Player().GetChapterChestLv(before->LastChestId) > 0;
-}
-
 enum EEventState { kNotStarted, kRunning, kEnded };
 
 /// Begins the run that today falls in. An event without a period has only the one.
@@ -66,6 +60,20 @@ void SceneHelper::UseItem(int slot, int levelId) {
 bool SceneHelper::ViewLiBao(int) {
     NeedViewLiBao = true;
     return false;
+}
+
+int SceneHelper::ChapterId() {
+    return mChapterBase ? mChapterBase->ID : 1;
+}
+
+std::string SceneHelper::GoldSprite() {
+    return fmt::format("金币_{}", ChapterId());
+}
+
+bool SceneHelper::IsChapterOpen(const ChapterBase& chapter) {
+    if (chapter.Pre == 0) return true;
+    const ChapterBase* before = ChapterBaseManager::Instance().GetItem(chapter.Pre);
+    return before && Player().GetChapterChestLv(before->LastChestId) > 0;
 }
 
 void SceneHelper::InitAllChapterBase() {

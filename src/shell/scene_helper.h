@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/tables/level_rows.h"
@@ -57,6 +58,11 @@ public:
     static void UseItem(int slot, int levelId);
     static bool ViewLiBao(int id);
 
+    /// That of `mChapterBase`, whose purse pays and is paid; 1 before there is one.
+    static int ChapterId();
+    /// The picture of that chapter's coin.
+    static std::string GoldSprite();
+    static bool IsChapterOpen(const ChapterBase& chapter);
     static void InitAllChapterBase();
     static void InitLastChapterBase();
 

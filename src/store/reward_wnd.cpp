@@ -55,7 +55,7 @@ void RewardWnd::OnCreate() {
 void RewardWnd::BindRewardBase(const RewardBase& reward, int doubleType, std::string_view huodongRemark) {
     mDoubleType = doubleType;
     mRewardBase = reward;
-    ShowCells();
+    ShowCells(mRewardBase, *mItemGrid, *mItemControl);
 
     const bool offersVideo = mDoubleType > kPlain && MainScript::PlayVideoIsReady() && MainScript::mVideoType == 0;
     mButtonConfirm->SetActive(!offersVideo);
@@ -67,21 +67,26 @@ void RewardWnd::BindRewardBase(const RewardBase& reward, int doubleType, std::st
     mLabelHuoDongTitle->SetText(huodongRemark);
 }
 
-void RewardWnd::ShowCells() {
-    UIHelper::FillRewardLiBao(mRewardBase, *mItemGrid, *mItemControl, true);
-    const int cells = mItemGrid->RowCount();
-    mItemGrid->GetObject().SetLocalScale(cells < 3 ? 1.5f : cells < 7 ? 1 : 0.7f);
-    mItemGrid->SetPerLine(cells < 7 ? 3 : 4);
-    mItemGrid->Reposition();
+void RewardWnd::ShowCells(const RewardBase& reward, ui::Grid& grid, const Object& cellTemplate) {
+    UIHelper::FillRewardLiBao(reward, grid, cellTemplate, true);
+    const int cells = grid.RowCount();
+    grid.GetObject().SetLocalScale(cells < 3 ? 1.5f : cells < 7 ? 1 : 0.7f);
+    grid.SetPerLine(cells < 7 ? 3 : 4);
+    grid.Reposition();
+}
+
+void RewardWnd::ShowCancelLater(Object& button) {
+    button.SetActive(false);
+    Tween::AfterRealTime(button, kCancelDelay, [&button] {
+        button.SetActive(true);
+        button.SetLocalScale(Vec3(0));
+        Tween::Scale(button, Vec3(1), kCancelGrowSeconds).InRealTime();
+    });
 }
 
 void RewardWnd::OfferVideo() {
     mButtonVideoLabel->SetLocalized(mDoubleType == kTriple ? "三倍奖励" : "双倍奖励");
-    Tween::AfterRealTime(this, kCancelDelay, [this] {
-        mButtonCancel->SetActive(true);
-        mButtonCancel->SetLocalScale(Vec3(0));
-        Tween::Scale(*mButtonCancel, Vec3(1), kCancelGrowSeconds).InRealTime();
-    });
+    ShowCancelLater(*mButtonCancel);
 }
 
 void RewardWnd::AddVideoReward() {

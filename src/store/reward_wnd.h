@@ -25,13 +25,17 @@ public:
     /// The same, unless `UserAttrib::ShareGot` holds the share already.
     static void GrantForShare(int shareId, const RewardBase* reward);
 
+    /// Fills the grid with named cells, larger the fewer they are.
+    static void ShowCells(const RewardBase& reward, ui::Grid& grid, const Object& cellTemplate);
+    /// Hides the button that turns a video offer down, and lets it grow back after a moment.
+    static void ShowCancelLater(Object& button);
+
     /// The reward is copied. An event's remark is shown as it stands.
     void BindRewardBase(const RewardBase& reward, int doubleType = kPlain, std::string_view huodongRemark = {});
     void AddVideoReward();
 
 private:
     void OnCreate() override;
-    void ShowCells();
     void OfferVideo();
     void Dismiss();
 

@@ -124,12 +124,17 @@ int PlayerDataManager::ComputerRegionUpgradeTuiJian(int regionId) {
     return advised;
 }
 
+bool PlayerDataManager::MayUpgradeForVideo(const RegionUpgradeBase& step) {
+    return step.ID <= kLastFreeUpgradeMachine && step.SaleGold > 0 && step.Lv == 0 &&
+           UserAttrib().VideoCount4 < kFreeUpgradesPerDay && MainScript::PlayVideoIsReady() &&
+           MainScript::mVideoType == 0;
+}
+
 bool PlayerDataManager::isHaveFreeUpgrade(int regionId, int recomLevel) {
-    if (Consts::GLOBAL_VERSION == 0 || !MainScript::PlayVideoIsReady() || MainScript::mVideoType != 0) return false;
-    const auto qualifies = [=](const RegionUpgradeBase* row) {
-        return row->RecomLevel == recomLevel && row->ID <= kLastFreeUpgradeMachine && row->SaleGold > 0 && row->Lv == 0;
+    const auto qualifies = [&](const auto* step) {
+        return step->RecomLevel == recomLevel && MayUpgradeForVideo(*step);
     };
-    return std::ranges::any_of(OpenUpgrades(regionId), qualifies) && UserAttrib().VideoCount4 < kFreeUpgradesPerDay;
+    return Consts::GLOBAL_VERSION != 0 && std::ranges::any_of(OpenUpgrades(regionId), qualifies);
 }
 
 }  // namespace brisolet

@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "level/game_level.h"
+#include "map/upgrade/upgrade_level.h"
+#include "map/world/world_level.h"
 #include "shell/input_helper.h"
 #include "shell/loading/loading_wnd.h"
 #include "shell/login/login_level.h"
@@ -36,6 +38,8 @@ Handle<BaseLevel> MakeDriverFor(ESceneType type) {
         case ESceneType::INGAME:
         case ESceneType::INGAME_TZ:
         case ESceneType::INGAME_HUODONG: return MakeDriver<GameLevel>("GameLevel");
+        case ESceneType::UPGRADE: return MakeDriverOutsideLevels<UpgradeLevel>("UpgradeLevel");
+        case ESceneType::WORLD: return MakeDriverOutsideLevels<WorldLevel>("WorldLevel");
         default: return nullptr;
     }
 }

@@ -1,0 +1,145 @@
+#include "map/world/world_wnd.h"
+
+#include "data/consts.h"
+#include "data/network_manager.h"
+#include "data/player_data_manager.h"
+#include "data/tables.h"
+#include "engine/core/strings.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/box_collider.h"
+#include "map/scroll_strip.h"
+#include "map/world/world_level.h"
+#include "shell/dialogs/message_wnd.h"
+#include "shell/loading/loading_helper.h"
+#include "shell/scene_helper.h"
+#include "shell/widgets/ui_center.h"
+#include "ui/controls/slider.h"
+#include "ui/label.h"
+#include "ui/layout/scroll_view.h"
+#include "ui/objects.h"
+#include "ui/sprite.h"
+
+namespace brisolet {
+namespace {
+
+// In the UI camera's units, of which the screen is two high.
+constexpr Vec3 kLockBelowName{0, -0.5f, 0};
+constexpr Vec3 kDownloadBelowName{0, -0.3f, 0};
+constexpr float kTrophyHeight = 0.8f;
+
+Vec3 InUi(const Object& sceneObject) {
+    return Camera::SceneToUi(sceneObject.Position());
+}
+
+void OnClickButtonExit() {
+    if (SceneHelper::mChapterBase) LoadingHelper::LoadScene(SceneHelper::mChapterBase->LevelId);
+}
+
+}  // namespace
+
+void WorldWnd::OnCreate() {
+    mHScrollView = Find<ui::ScrollView>("HScrollView");
+    mScrollViewCenterObj = Find("HScrollView/CenterPos");
+    mItemControl = Find("HScrollView/CenterPos/Level/ItemControl");
+    mEffect = Find("AnchorCenter/Win_Loop_UI");
+    mItemControl->SetActive(false);
+    mEffect->SetActive(false);
+    On("OnClickButtonLevel", &WorldWnd::OnClickButtonLevel);
+    On("OnClickButtonExit", OnClickButtonExit);
+}
+
+void WorldWnd::OnWindowReopen() {
+    BaseWindow::OnWindowReopen();
+    Init();
+}
+
+void WorldWnd::Init() {
+    SceneHelper::InitLastChapterBase();
+    if (std::exchange(SceneHelper::NewChapterOpen, false)) mEffect->SetActive(true);
+}
+
+void WorldWnd::InitPos(const Object& start, const Object& end, const Object& soonLabel) {
+    SpanScrollView(mHScrollView->GetObject(), start, end);
+    At(GetObject(), "HScrollView/LabelSoon")->SetPosition(InUi(soonLabel));
+}
+
+void WorldWnd::InitChapterPointPos(WorldChapterInfo& marker) {
+    const ChapterBase* chapter = ChapterBaseManager::Instance().GetItem(marker.ChapterId);
+    if (!chapter) return Log::Warning("WorldWnd: chapter {} has no row", marker.ChapterId);
+    Object& item = ui::AddChild(*mItemControl->Parent(), *mItemControl);
+    item.SetActive(true);
+    item.SetName(std::to_string(chapter->ID));
+    item.SetPosition(InUi(marker.GetObject()));
+    At<BoxCollider>(item, "ButtonLevel")->Size = Handle(marker.Get<BoxCollider>())->Size * kPixelsPerSceneUnit;
+    marker.mUiCenter = At<UICenter>(item, "ButtonLevel");
+
+    const bool isOpen = SceneHelper::IsChapterOpen(*chapter);
+    const auto place = [&](std::string_view path, Vec3 position, bool shown) {
+        At(item, path)->SetPosition(position);
+        At(item, path)->SetActive(shown);
+    };
+    const Vec3 namePlace = InUi(*At(marker.GetObject(), "LabelAnchor"));
+    place("LabelName", namePlace, true);
+    place("ButtonLevel/SpriteLock", namePlace + kLockBelowName, !isOpen);
+    place("ButtonLevel/LabelDownload", namePlace + kDownloadBelowName,
+          isOpen && !Network().IsCachedAssets(chapter->CacheScene));
+    place("Star3Level", {item.Position().x, kTrophyHeight, 0}, isOpen);
+    At<ui::Label>(item, "LabelName")->SetLocalized(chapter->Name);
+    if (isOpen) Update3StarLevel(*chapter, *At(item, "Star3Level"));
+    if (isOpen && chapter->Pre > 0) mLastWorldChapterInfo = marker;
+}
+
+void WorldWnd::Update3StarLevel(const ChapterBase& chapter, const Object& trophy) {
+    constexpr int kTiers = 3;
+    constexpr std::string_view kPictures[] = {"奖杯铜", "奖杯银", "奖杯金", "奖杯金"};
+    const auto* claim = Player().GetAchievementData(chapter.AchievementId);
+    const int claimed = std::clamp(claim ? claim->Receive : 0, 0, kTiers);
+    const auto* tier = TaskAchievementManager::Instance().GetItem(chapter.AchievementId, std::min(claimed + 1, kTiers));
+    if (!tier) return At(trophy, ".")->SetActive(false);
+
+    const auto* counter = Player().GetTaskTypeItemData(tier->Type);
+    const int count = claimed == kTiers ? tier->Count : counter ? counter->Count : 0;
+    for (int star = 0; star < kTiers; ++star) {
+        At(trophy, fmt::format("Stars/Sprite{}/Sprite", star))->SetActive(star < claimed);
+    }
+    At<ui::Sprite>(trophy, "SpriteIcon")->SetSprite(kPictures[claimed]);
+    At<ui::ProgressBar>(trophy, "Slider")->SetValue(count, tier->Count);
+    At<ui::Label>(trophy, "Slider/SliderLabel")->SetText(fmt::format("{}/{}", count, tier->Count));
+}
+
+void WorldWnd::MoveScrollView() {
+    mHScrollView->SpringTo({-400, 0}, 8);
+    if (mLastWorldChapterInfo) mLastWorldChapterInfo->mUiCenter->OnCenter();
+}
+
+void WorldWnd::OnLateFrame() {
+    if (WorldLevel::Instance)
+        WorldLevel::Instance->SetSceneParentPos(Camera::UiToScene(mScrollViewCenterObj->Position()));
+}
+
+void WorldWnd::OnClickButtonLevel(Object& button) {
+    const auto& chapters = ChapterBaseManager::Instance();
+    const ChapterBase* chapter = chapters.GetItem(ParseNumber(button.Parent()->Name()).value_or(0));
+    if (!chapter) return;
+    if (chapter->Pre > 0 && !SceneHelper::IsChapterOpen(*chapter) && !Consts::CheatMode) {
+        const ChapterBase* before = chapters.GetItem(chapter->Pre);
+        MessageWnd::Notify(Localize("收集齐{0}所有钥匙后解锁", before ? Localize(before->Name) : ""));
+    } else if (Network().IsCachedAssets(chapter->CacheScene)) {
+        LoadingHelper::LoadScene(chapter->LevelId);
+    } else {
+        BeginDownload(*chapter, button);
+    }
+}
+
+void WorldWnd::BeginDownload(const ChapterBase& chapter, const Object& button) {
+    if (Network().IsRunning()) return;
+    if (Network().IsServerHaveAssets(chapter.CacheScene)) {
+        const auto notice = At(button, "LabelDownload");
+        Network().OfferDownload(chapter.CacheScene, {notice, [notice] { notice->SetActive(false); }});
+    } else {
+        MessageWnd::Notify(Localize("暂未开放此更新，敬请期待！"));
+    }
+}
+
+}  // namespace brisolet

@@ -1,0 +1,64 @@
+#include "store/upgrade/exchange_gold_wnd.h"
+
+#include "data/player_data_helper.h"
+#include "data/tables.h"
+#include "shell/reports.h"
+#include "shell/scene_helper.h"
+#include "store/shop/purchases.h"
+#include "store/shop/vip_wnd.h"
+#include "store/upgrade/free_gold_wnd.h"
+#include "store/upgrade/upgrade_offer.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace brisolet {
+namespace {
+
+int GoldHeld() {
+    return PlayerDataHelper::GetGold(SceneHelper::ChapterId());
+}
+
+}  // namespace
+
+void ExchangeGoldWnd::OnCreate() {
+    ShowChild("ItemLiBaoGrid/ItemControlLiBao", false);
+    ShowChild("ItemLiBaoGrid/ItemControlItem", false);
+    On("OnClickButtonUpgrade", &ExchangeGoldWnd::OnClickButtonUpgrade);
+    On("OnClickButtonItem", [] { Window<VipWnd>::Open(); });
+    On("OnClickButtonClose", Window<ExchangeGoldWnd>::Close);
+}
+
+void ExchangeGoldWnd::OnWindowReopen() {
+    BaseWindow::OnWindowReopen();
+    Init();
+}
+
+void ExchangeGoldWnd::Init() {
+    const auto price = At(GetObject(), "AnchorCenter/ItemControl");
+    At<ui::Sprite>(*price, "TableLeft/SpriteIcon")->SetSprite(SceneHelper::GoldSprite());
+    const auto offer = UpgradeOffer::For(mFoodId);
+    if (!offer) return;
+    const auto [goldUsed, diamonds] = offer->ExchangeFor(GoldHeld());
+    At<ui::Label>(*price, "TableLeft/LabelGold")->SetNumber(goldUsed);
+    At<ui::Label>(*price, "TableRight/LabelGold")->SetNumber(diamonds + offer->Diamonds());
+}
+
+void ExchangeGoldWnd::OnClickButtonUpgrade() {
+    const auto offer = UpgradeOffer::For(mFoodId);
+    if (!offer) return;
+    const auto [goldUsed, diamonds] = offer->ExchangeFor(GoldHeld());
+    if (!HasDiamondsOrOpenShop(diamonds + offer->Diamonds())) return;
+    PlayerDataHelper::AddGold(SceneHelper::ChapterId(), -goldUsed);
+    PlayerDataHelper::AddZuan(-(diamonds + offer->Diamonds()));
+    offer->Grant(offer->Gold());
+    Window<ExchangeGoldWnd>::Close();
+    FreeGoldWnd::Offer();
+
+    const LevelSetup& scene = *SceneHelper::CurrentScene;
+    Track("BuyMoney",
+          {{"Diamond", diamonds}, {"RegionId", scene.RegionId}, {"FoodId", mFoodId}, {"LevelId", scene.ID}});
+    ReportDiamondsSpent(fmt::format("升级菜{}", mFoodId), diamonds);
+    offer->ReportUpgrade(goldUsed, diamonds);
+}
+
+}  // namespace brisolet

@@ -1,0 +1,27 @@
+#include "data/consts.h"
+#include "data/player_data_manager.h"
+#include "drive/window_sample.h"
+#include "map/upgrade/in_game_upgrade_wnd.h"
+#include "map/world/world_wnd.h"
+#include "shell/guide/guide_manager.h"
+#include "shell/guide/guide_wnd.h"
+#include "store/upgrade/exchange_gold_wnd.h"
+#include "store/upgrade/free_gold_wnd.h"
+#include "store/upgrade/upgrade_wnd.h"
+
+namespace brisolet::drive {
+namespace {
+
+constexpr int kFirstUpgradeScene = 4101;
+constexpr int kJuicer = 1003;
+
+const WindowSample kSamples[] = {
+    WindowSample::PartOfScene<WorldWnd>(EFixedSceneID::WORLD),
+    WindowSample::PartOfScene<InGameUpgradeWnd>(kFirstUpgradeScene),
+    WindowSample::Of<UpgradeWnd>(kFirstUpgradeScene, [](auto& window) { window.Bind(kJuicer); }),
+    WindowSample::Of<ExchangeGoldWnd>(kFirstUpgradeScene, [](auto& window) { window.Bind(kJuicer); }),
+    WindowSample::Of<FreeGoldWnd>(kFirstUpgradeScene),
+};
+
+}  // namespace
+}  // namespace brisolet::drive
