@@ -2,6 +2,7 @@
 
 #include "data/resources/pool_prefab_helper.h"
 #include "data/tables.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/input.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@
 #include "ui/objects.h"
 #include "ui/sound.h"
 #include "ui/touch.h"
+#include "ui/widget.h"
 
 namespace brisolet {
 namespace {
@@ -20,6 +22,22 @@ namespace {
 void Sparkle(const FoodInfo& food) {
     constexpr float kSeconds = 3;
     PoolPrefabHelper::DespawnPrefab(PoolPrefabHelper::SpawnPrefab("ZhanFang", food.GetObject().Position()), kSeconds);
+}
+
+/// Scales and moves the object until its sprites fill a box of that size round its parent.
+void FitInto(Object& picture, Vec2 size) {
+    std::optional<Rect> bounds;
+    for (auto* sprite : picture.GetAllInChildren<SpriteRenderer>()) {
+        if (!sprite->IsLive()) continue;
+        for (const Vec2 corner : sprite->CurrentMesh().Positions) {
+            const Rect point = ui::AreaIn(picture, sprite->GetObject(), {corner, corner});
+            bounds = bounds.value_or(point).Union(point);
+        }
+    }
+    if (!bounds || bounds->IsEmpty()) return;
+    const float scale = std::min(size.x / bounds->Size().x, size.y / bounds->Size().y);
+    picture.SetLocalScale(scale);
+    picture.SetLocalPosition({-bounds->Center() * scale, 0});
 }
 
 }  // namespace
@@ -79,13 +97,14 @@ void UpgradeLevel::ShowUpgrade(int foodId) {
     ui::PlaySound("ShengJi_WanCheng");
 }
 
-void UpgradeLevel::ShowPicture(int foodId, int level, Object& frame) const {
+void UpgradeLevel::ShowPicture(int foodId, int level, ui::Widget& frame) const {
     const auto food = std::ranges::find(mFoodInfoList, foodId, [](const auto& info) { return info->FoodId; });
     if (food == mFoodInfoList.end()) return;
-    for (Object* old : frame.Children()) old->Destroy();
-    const Object& copy = ui::AddChild(frame, (*food)->GetObject());
+    for (Object* old : frame.GetObject().Children()) old->Destroy();
+    Object& copy = ui::AddChild(frame.GetObject(), (*food)->GetObject());
     if (auto* collider = copy.Get<BoxCollider>()) collider->Remove();
     if (const auto& look = copy.Get<FoodInfo>()->Food) look->ShowGameObjectByFoodLv(level);
+    FitInto(copy, frame.Size());
 }
 
 void UpgradeLevel::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "data/player_data_manager.h"
 #include "shell/loading/base_level.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -31,8 +32,8 @@ public:
     /// The same, with an effect and a sound for a machine that has just gained a level.
     void ShowUpgrade(int foodId);
 
-    /// Puts a copy of the machine, as it looks at that level, under an object of the UI.
-    void ShowPicture(int foodId, int level, Object& frame) const;
+    /// Puts a copy of the machine, as it looks at that level, into a widget's box.
+    void ShowPicture(int foodId, int level, ui::Widget& frame) const;
 
 private:
     void Init();

@@ -53,7 +53,7 @@ void UpgradeWnd::Init() {
 
     mUnlock->SetActive(true);
     At<ui::Label>(*mUnlock, "LabelName")->SetLocalized(machine->Name);
-    UpgradeLevel::Instance->ShowPicture(mFoodId, NextOf(*now).Lv, *At(*mUnlock, "Picture"));
+    UpgradeLevel::Instance->ShowPicture(mFoodId, NextOf(*now).Lv, *At<ui::Widget>(*mUnlock, "Picture"));
     ShowChanges(*machine, *now);
     ShowPrice(*now);
 }
