@@ -6,6 +6,7 @@
 #include "ui/root.h"
 #include "ui/text/floating_text.h"
 #include "ui/text/glyph_cache.h"
+#include "ui/text/markup.h"
 #include "ui/text/text_input.h"
 #include "ui/text/typewriter.h"
 #include "ui/text/unicode.h"
@@ -22,6 +23,15 @@ TEST(Format, FillsPlaceholdersAndLeavesWhatItCannotFill) {
         {"} { {0} {0", "} { 7 {0"},
     };
     for (const auto& [pattern, expected] : cases) EXPECT_EQ(FormatText(pattern, 7, "cake", -5), expected);
+}
+
+TEST(Markup, ColourTagsLeaveTheTextAndColourWhatTheyEnclose) {
+    std::string text = "金[00FFff]¥6[-]![1][00GG00]";
+    const auto colors = TakeColorTags(text);
+    EXPECT_EQ(text, "金¥6![1][00GG00]");
+    std::vector<std::optional<Color>> expected(15);
+    expected[1] = expected[2] = Rgb(0x00ffff);
+    EXPECT_EQ(colors, expected);
 }
 
 TEST(Unicode, MalformedBytesBecomeQuestionMarks) {

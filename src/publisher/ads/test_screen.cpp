@@ -6,6 +6,7 @@
 #include "publisher/ads/plixa_ads.h"
 #include "publisher/main_thread_call.h"
 #include "ui/label.h"
+#include "ui/root.h"
 
 namespace brisolet {
 namespace {
@@ -48,12 +49,14 @@ constexpr struct {
 
 void Main::Describe(Schema& schema) {
     Component::Describe(schema);
+    schema.Link("screen", &Main::mScreen);
     schema.Link("tip", &Main::mTipObj);
     schema.Link("log", &Main::m_log);
 }
 REGISTER_COMPONENT(Main);
 
 void Main::OnCreate() {
+    mScreen->SetParent(&ui::Root::GetOrCreate());
     for (const auto& button : kButtons) {
         On(button.Handler, [this, &button] {
             m_log->SetText(button.Text);
@@ -63,6 +66,10 @@ void Main::OnCreate() {
     On("ShowVideo", &Main::ShowVideo);
     On("OnButtonOK", Engine::Quit);
     On("OnButtonCancel", [this] { mTipObj->SetActive(false); });
+}
+
+void Main::OnDestroy() {
+    if (mScreen) mScreen->Destroy();
 }
 
 void Main::OnFirstFrame() {

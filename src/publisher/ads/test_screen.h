@@ -17,11 +17,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void ListenToAdverts();
     void ShowVideo();
 
+    Handle<Object> mScreen;  ///< lent to the UI root for as long as the scene runs
     Handle<Object> mTipObj;  ///< the exit prompt
     Handle<ui::Label> m_log;
     bool m_isViedoReady = false;  ///< stays set once a video has been ready
