@@ -4,6 +4,7 @@
 #include "level/game_level.h"
 #include "shell/guide/level_guide_manager.h"
 #include "shell/main_script.h"
+#include "shell/scene_helper.h"
 #include "ui/objects.h"
 #include "ui/sound.h"
 
@@ -87,7 +88,8 @@ void GameLevel::OnCookBurnt(Machine& machine) {
     mHaveBurntAnything = true;
     if (mDead || BreakRule(ELevelSetupLimitType::not_overcook, machine.Position())) return;
     machine.ResetDoublePress();
-    TeachBinning(machine);
+    // The lesson leaves no choice but the bin, which would lose a level that forbids it.
+    if (SceneHelper::CurrentScene->Limit != ELevelSetupLimitType::dont_use_trash) TeachBinning(machine);
     MainScript::IosHaptic(MainScript::Feedback::NotificationWarning);
 }
 

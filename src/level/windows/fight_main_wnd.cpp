@@ -160,6 +160,7 @@ void FightMainWnd::UpdateComboSlider(float elapsedMs) {
 }
 
 void FightMainWnd::UpdateComboCount(int pips) {
+    mSliderCombo->SetActive(pips > 0);
     for (int k = 0; k < mGridCombo->ChildCount(); ++k) mGridCombo->Child(k)->Child(0)->SetActive(k < pips);
 }
 

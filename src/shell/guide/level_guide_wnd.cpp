@@ -7,6 +7,7 @@
 #include "level/windows/fight_main_wnd.h"
 #include "shell/guide/level_guide_manager.h"
 #include "ui/label.h"
+#include "ui/layout/follow_target.h"
 #include "ui/sound.h"
 
 namespace brisolet {
@@ -118,9 +119,10 @@ void LevelGuideWnd::PointAtSpot() {
 }
 
 void LevelGuideWnd::PointAtControl() {
-    const Object* control = GetObject().Parent()->Find(mCurrentGuide.Ui);
+    Object* control = GetObject().Parent()->Find(mCurrentGuide.Ui);
     if (!control) return;
-    mArrow->SetPosition(control->Position());
+    // Its window may still be popping in.
+    mArrow->Add<ui::FollowTarget>().SetTarget(control);
     mTipTransform->SetPosition(control->Position());
     mLabelTipTransform->SetPosition(TipOffset(mCurrentGuide));
 }

@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "engine/motion/tween.h"
 #include "shell/dialogs/message_wnd.h"
+#include "shell/level_goal.h"
 #include "shell/reports.h"
 #include "shell/scene_helper.h"
 #include "shell/ui_helper.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int kBestSellerPack = 3;
 constexpr int kBestValuePack = 6;
 constexpr Vec2 kScrollHome{0, -47};
-
-bool IsUnlocked(const ItemBase& item) {
-    return item.UnlockLevel <= 0 || Player().CheckLevelFinished(item.UnlockLevel);
-}
 
 std::string DurationText(int minutes) {
     return minutes < 60 ? fmt::format("{}{}", minutes, Localize("分钟"))
@@ -108,7 +105,7 @@ void ShopWnd::AddItem(const ShopItem& offer) {
     Object& row = mItemGrid->AddRow(*mItemControlItem, std::to_string(item->ID));
     WindowExtensions::SetUserData(row, &offer);
 
-    const bool unlocked = IsUnlocked(*item);
+    const bool unlocked = IsItemUnlocked(*item);
     At(row, "SpriteLock")->SetActive(!unlocked);
     At(row, "SpriteNum")->SetActive(unlocked);
     ShowStock(row, item->ID);
@@ -152,7 +149,7 @@ void ShopWnd::OnClickButtonItem(Object& sender) {
     const Object& row = *sender.Parent();
     const auto* offer = WindowExtensions::GetUserData<ShopItem>(row);
     const ItemBase* item = offer ? ItemBaseManager::Instance().GetItem(offer->ItemID) : nullptr;
-    if (!item || !IsUnlocked(*item)) return;
+    if (!item || !IsItemUnlocked(*item)) return;
     if (PlayerDataHelper::Gem < offer->Gem) {
         const auto box = MessageWnd::Notify(Localize("钻石不够啦，是否买点钻石？"), EMessageStyle::OK_CANCEL);
         box->ConfirmHandler = {this, [this] { Bind(EShopWnd::GEM); }};
