@@ -40,7 +40,8 @@ TEST_F(FirstRestaurant, TheHintArrowLeadsAnIdlePlayerThroughADish) {
         EXPECT_FALSE(Do("get FightMainWnd/AnchorCenter/Arrow")["shown"]);
         Do("wait FightMainWnd/AnchorCenter/Arrow 1");
         const Vec3 arrow = drive::Target::Named("FightMainWnd/AnchorCenter/Arrow").Require().Position();
-        EXPECT_LT(glm::distance(arrow, Camera::SceneToUi(level.GetMachineCopy(machine, 0)->Position())), 0.01f) << machine;
+        EXPECT_LT(glm::distance(arrow, Camera::SceneToUi(level.GetMachineCopy(machine, 0)->Position())), 0.01f)
+            << machine;
         Do(fmt::format("tap machine {} 0", machine));
     }
     EXPECT_EQ(level.mTotalDishs, 1);

@@ -33,7 +33,8 @@ protected:
 
     LevelNumbers Draw(const LevelSetup& level) {
         Menu menu = MenuOf({2, 3});
-        return DrawLevelNumbers({level, mRegion, 2, mLostLately, mShortestPatience, [this](auto&) { return mPrice; }}, menu);
+        return DrawLevelNumbers({level, mRegion, 2, mLostLately, mShortestPatience, [this](auto&) { return mPrice; }},
+                                menu);
     }
     /// Every value that a number takes over many draws.
     std::set<int> Values(const LevelSetup& level, int LevelNumbers::*number) {
@@ -104,9 +105,9 @@ TEST_F(LevelPlanning, CustomersAndDishesByTarget) {
         {"dishes", {.Target = dishes, .TargetValue = 21}, {11, 12, 13}, {21}},
         {"combo", {.Target = combo, .TargetValue = 100}, {7, 8, 9}, {14}},
         {"likes", {.Target = likes, .TargetValue = 6}, {6}, {12, 13, 14}},
-        {"money", {.Target = money, .TargetValue = 120}, {10, 11, 12}, {10, 11, 12}},
-        {"money from chains", {.ID = 200, .Target = money, .TargetValue = 160, .Combo = 160}, {10, 11, 12}, {10, 11, 12}},
-        {"much money", {.ID = 200, .Target = money, .TargetValue = 360}, {8, 9, 10}, {30}},
+        {"money", {.Target = money, .TargetValue = 120}, {5, 6, 7}, {10}},
+        {"money from chains", {.ID = 200, .Target = money, .TargetValue = 160, .Combo = 160}, {5, 6, 7}, {10}},
+        {"much money", {.ID = 200, .Target = money, .TargetValue = 360}, {12, 13, 14}, {30}},
         {"fixed orders", {.Target = dishes, .TargetValue = 20, .Order = Numbers(12)}, {4}, {20}},
         {"timed dishes", {.Target = dishes, .TargetValue = 40, .Timer = 45}, {14}, {40}},
         {"timed likes", {.Target = likes, .TargetValue = 5, .Timer = 45}, {5}, {10}},
@@ -162,7 +163,7 @@ TEST_F(LevelPlanning, PricesAndTips) {
     EXPECT_EQ(DishPrice(dish, [](int id) { return id == 2 ? -1 : 0; }), 0);
     EXPECT_EQ(DishPriceAtNextLevel(dish, basic), 207);
     EXPECT_EQ(DishPriceAtTopLevel(dish, basic), 210);
-    for (const auto [passed, price] : {std::pair{1, 105}, {2, 107}, {6, 110}}) {
+    for (const auto& [passed, price] : {std::pair{1, 105}, {2, 107}, {6, 110}}) {
         EXPECT_EQ(DishPriceAsAdvised(dish, basic, passed), price);
     }
     EXPECT_EQ(Tip(100, kCalmTip), 22);

@@ -116,12 +116,12 @@ TEST_F(Serving, AWinPaysByItsTargetAndOnlyTheFirstEarnsTheKey) {
     EXPECT_EQ(SceneHelper::WinLevelGold, 25);
     EXPECT_EQ(PlayerDataHelper::GetCards(1), 1);
     EXPECT_EQ(Player().GetLevelPlus(1), 0);
-    EXPECT_EQ(Player().GetTaskTypeItemData(ETaskType::WIN_STREAK)->COUNT, 2);
-    EXPECT_EQ(Player().GetTaskTypeItemData(ETaskType::WIN_STREAK_NOTHING_BURNT)->COUNT, 0);
+    EXPECT_EQ(Player().GetTaskTypeItemData(ETaskType::WIN_STREAK)->Count, 2);
+    EXPECT_EQ(Player().GetTaskTypeItemData(ETaskType::WIN_STREAK_NOTHING_BURNT)->Count, 0);
 
     Level().FailSave();
     EXPECT_EQ(SceneHelper::LevelFailCount, 1);
-    EXPECT_EQ(Player().GetTaskTypeItemData(ETaskType::WIN_STREAK)->COUNT, 0);
+    EXPECT_EQ(Player().GetTaskTypeItemData(ETaskType::WIN_STREAK)->Count, 0);
     mLevel.Type = ESceneType::INGAME_TZ;
     Level().mTotalSaleGold = 100;
     Level().FailSave();

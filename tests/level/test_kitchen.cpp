@@ -36,7 +36,8 @@ void UseTable(std::vector<typename Manager::Row> rows) {
 std::string MachineXml(const Placed& machine, int place) {
     std::string xml = fmt::format(R"(<MachineInfo MachineId="{}" IsForceCook="{}" x="{}" y="{}"><With.BoxCollider/>)",
                                   machine.Row.ID, machine.IsForceCook, place % 14 * 1.2 - 8, -1.5 - place / 14 * 1.2);
-    if (machine.HasOwnFood) xml += fmt::format(R"(<FoodInfo FoodId="{}" State="READY" ActiveForever="true"/>)", machine.Row.ID);
+    if (machine.HasOwnFood)
+        xml += fmt::format(R"(<FoodInfo FoodId="{}" State="READY" ActiveForever="true"/>)", machine.Row.ID);
     for (const int food : machine.Foods) {
         for (const char* state : {"READY", "RAW", "FLIP", "BURNT"}) {
             xml += fmt::format(R"(<FoodInfo name="{1}{0}" FoodId="{0}" State="{1}"/>)", food, state);
@@ -111,15 +112,25 @@ void KitchenTest::Begin() {
         {{.ID = kBox, .Type = FOOD, .DropNum = 2}, 2, pizza, true},
         {{.ID = kHerbs, .Type = ADD, .NextId = kOven}, 1, {}, true},
         {{.ID = kFish, .Type = FOOD, .NextId = kFishPan}},
-        {{.ID = kFishPan, .OverCook = kBurns, .NextId = kPlatter, .CookingFood = kFish, .FryMachineList = pans}, 1, {kFish}},
+        {{.ID = kFishPan, .OverCook = kBurns, .NextId = kPlatter, .CookingFood = kFish, .FryMachineList = pans},
+         1,
+         {kFish}},
         {{.ID = kSteak, .Type = FOOD, .NextId = kSteakPan}},
-        {{.ID = kSteakPan, .OverCook = kBurns, .NextId = kPlatter, .CookingFood = kSteak, .FryMachineList = pans}, 1, {kSteak}},
+        {{.ID = kSteakPan, .OverCook = kBurns, .NextId = kPlatter, .CookingFood = kSteak, .FryMachineList = pans},
+         1,
+         {kSteak}},
         {{.ID = kPlatter, .Type = FOOD, .DropNum = 2}, 2, {kFish, kSteak}, true},
-        {{.ID = kFryer, .OverCook = kBurns, .NextId = kFries, .CookingFood = kFries, .PressCook = 1, .LinkFoodNum = 1}, 1, {kFries}},
+        {{.ID = kFryer, .OverCook = kBurns, .NextId = kFries, .CookingFood = kFries, .PressCook = 1, .LinkFoodNum = 1},
+         1,
+         {kFries}},
         {{.ID = kFries, .Type = FOOD, .SaleOneByOne = 1}, 3, {kFries}},
         {{.ID = kTap, .NextId = kGlass, .CookingFood = kGlass}, 2},
         {{.ID = kGlass, .Type = FOOD, .NextId = kTap, .AutoPress = 1, .IdxOneToOne = 1}, 2, {kGlass}},
-        {{.ID = kChurn, .NextId = kVanilla, .CookingFood = kVanilla, .FryMachineList = {kChurn, kMintFeeder}, .PressCook = 1}},
+        {{.ID = kChurn,
+          .NextId = kVanilla,
+          .CookingFood = kVanilla,
+          .FryMachineList = {kChurn, kMintFeeder},
+          .PressCook = 1}},
         {{.ID = kMintFeeder, .NextId = kMint, .CookingFood = kMint}, 0},
         {{.ID = kVanilla, .Type = FOOD}, 2, {kVanilla}},
         {{.ID = kMint, .Type = FOOD}, 1, {kMint}},
@@ -133,7 +144,8 @@ void KitchenTest::Begin() {
     for (const Placed& machine : machines) {
         rows.push_back(machine.Row);
         for (const int lv : {0, 1}) {
-            upgrades.push_back({.ID = machine.Row.ID, .Lv = lv, .UpgradeGold = 1, .Time = int(kCookSeconds * 1000), .SaleGold = 5});
+            upgrades.push_back(
+                {.ID = machine.Row.ID, .Lv = lv, .UpgradeGold = 1, .Time = int(kCookSeconds * 1000), .SaleGold = 5});
         }
     }
     Game();

@@ -11,21 +11,46 @@ class KitchenTest : public GameTest {
 protected:
     enum : int {
         // A flipped patty rests on a tray, and goes on a bun. Onions are fried whenever they run out.
-        kPatty = 9001, kGrill, kTray, kBun, kCheese, kOnionPan, kOnions,
+        kPatty = 9001,
+        kGrill,
+        kTray,
+        kBun,
+        kCheese,
+        kOnionPan,
+        kOnions,
         // Soup waits for its noodles.
-        kBroth = 9010, kPot, kNoodles, kBowl,
+        kBroth = 9010,
+        kPot,
+        kNoodles,
+        kBowl,
         // Dough is topped raw, baked as it is and boxed; herbs can go on in the oven.
-        kDough = 9020, kSalami, kOven, kBox, kHerbs,
+        kDough = 9020,
+        kSalami,
+        kOven,
+        kBox,
+        kHerbs,
         // Two pans share a flame.
-        kFish = 9030, kFishPan, kSteak, kSteakPan, kPlatter,
+        kFish = 9030,
+        kFishPan,
+        kSteak,
+        kSteakPan,
+        kPlatter,
         // One fryer load fills every cone.
-        kFryer = 9040, kFries,
+        kFryer = 9040,
+        kFries,
         // Each glass refills itself.
-        kTap = 9050, kGlass,
+        kTap = 9050,
+        kGlass,
         // A churn fills the emptier of two rows.
-        kChurn = 2023, kVanilla = 9060, kMintFeeder, kMint,
+        kChurn = 2023,
+        kVanilla = 9060,
+        kMintFeeder,
+        kMint,
         // One cooker hands on to the next.
-        kBeans = 9070, kRoaster, kBrewer, kCoffee,
+        kBeans = 9070,
+        kRoaster,
+        kBrewer,
+        kCoffee,
     };
     enum : int { kBurger = kBun, kCheeseBurger = 9100, kOnionBurger, kHerbPizza, kSteakPlatter };
     static constexpr float kCookSeconds = 2, kBurnSeconds = 5;

@@ -44,7 +44,8 @@ void PassLevelsBefore(int reach) {
 void SetUpgrades(int regionId, int passedLevels, EUpgrades upgrades) {
     const auto& rows = RegionUpgradeBaseManager::Instance();
     for (const RegionMachineBase& machine : RegionMachineBaseManager::Instance().GetAllItem()) {
-        if (machine.Region != regionId || !rows.GetItem(machine.ID, 0) || Player().GetMachineUpgradeLv(machine.ID) < 0) continue;
+        if (machine.Region != regionId || !rows.GetItem(machine.ID, 0) || Player().GetMachineUpgradeLv(machine.ID) < 0)
+            continue;
         int lv = 0;
         for (; upgrades != EUpgrades::None && rows.GetItem(machine.ID, lv + 1); ++lv) {
             const int advisedAt = rows.GetItem(machine.ID, lv)->RecomLevel;

@@ -28,7 +28,8 @@ public:
           mStrategy(mKitchen, level, static_cast<float>(mSecondsPerTap)) {}
 
     PlayResult Run() {
-        if (!mStrategy.Recipes().Unknown().empty()) throw CommandError("the bot sees no way to make " + UnknownDishes());
+        if (!mStrategy.Recipes().Unknown().empty())
+            throw CommandError("the bot sees no way to make " + UnknownDishes());
         const double start = Time::RealSeconds();
         while (!Window<FightFinishWnd>::Exist() && !Window<UseItemWnd>::Exist()) {
             if (!GameLevel::Instance || Engine::IsQuitting()) throw CommandError("the level was left");
@@ -39,7 +40,8 @@ public:
                 mSession.RunFrames(kFramesBetweenLooks);
             }
         }
-        return {Window<FightFinishWnd>::Exist(), mLevel.mTargetValue, mLevel.mTargetValueMax, mTaps, Time::RealSeconds() - start};
+        return {Window<FightFinishWnd>::Exist(), mLevel.mTargetValue, mLevel.mTargetValueMax, mTaps,
+                Time::RealSeconds() - start};
     }
 
 private:
@@ -80,7 +82,8 @@ private:
     std::string UnknownDishes() const {
         std::string ids = "dish";
         for (const RegionAliasBase* dish : mLevel.mAliasGroupList) {
-            if (std::ranges::count(mStrategy.Recipes().Unknown(), mKitchen.FoodsOf(RecipeOf(*dish))) > 0) ids += fmt::format(" {}", dish->ID);
+            if (std::ranges::count(mStrategy.Recipes().Unknown(), mKitchen.FoodsOf(RecipeOf(*dish))) > 0)
+                ids += fmt::format(" {}", dish->ID);
         }
         return ids;
     }
@@ -99,7 +102,9 @@ private:
 
 PlayResult Play(Session& session, double tapsPerSecond) {
     if (tapsPerSecond <= 0) throw CommandError("the bot needs more than 0 taps a second");
-    const auto hasBegun = [] { return GameLevel::Instance && (GameLevel::Instance->UpdateLevelTime() || GameLevel::Instance->LevelTime() > 0); };
+    const auto hasBegun = [] {
+        return GameLevel::Instance && (GameLevel::Instance->UpdateLevelTime() || GameLevel::Instance->LevelTime() > 0);
+    };
     if (!session.RunUntil(hasBegun, kLongestStart)) throw CommandError("no level is running");
     return Bot(session, *GameLevel::Instance, tapsPerSecond).Run();
 }

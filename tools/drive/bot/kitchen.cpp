@@ -49,7 +49,8 @@ void Kitchen::AddStation(Machine& machine) {
     station.IsTwin = station.IsCooker() && machine.Num() < 0;
     station.IsForceCook = machine.IsForceCook();
     // A cooker that shares its place is hidden only while it is idle.
-    station.CanBeTapped = machine.GetObject().Get<BoxCollider>() && (machine.GetObject().IsActive() || station.IsCooker());
+    station.CanBeTapped =
+        machine.GetObject().Get<BoxCollider>() && (machine.GetObject().IsActive() || station.IsCooker());
     if (row.CookingFood > 0) station.Product = Learn({&row.CookingFood, 1});
     for (const auto& piece : machine.mFoodAlias.SceneFoods()) {
         if (piece->State() != FoodInfo::EFoodState::READY) continue;
@@ -57,7 +58,8 @@ void Kitchen::AddStation(Machine& machine) {
         station.Shows |= food;
         if (piece->AcitveForever()) station.Permanent |= food;
     }
-    if (machine.mUpgradeBase && !SceneHelper::IsQuickCookInForce()) station.CookSeconds = Seconds(machine.mUpgradeBase->Time);
+    if (machine.mUpgradeBase && !SceneHelper::IsQuickCookInForce())
+        station.CookSeconds = Seconds(machine.mUpgradeBase->Time);
     if (!SceneHelper::IsNoOverCookInForce()) station.BurnSeconds = Seconds(std::max(row.OverCook, 0));
 }
 
@@ -113,7 +115,8 @@ Situation Kitchen::Observe() const {
     for (int seat = 0; seat < GameLevel::kSeats; ++seat) {
         const AliasBox& bubble = *mLevel.mAliasBoxList[seat];
         Guest& guest = now.Guests[seat];
-        std::ranges::transform(bubble.ShownOrder(), guest.Wants.begin(), [this](auto* dish) { return FoodsOf(RecipeOf(*dish)); });
+        std::ranges::transform(bubble.ShownOrder(), guest.Wants.begin(),
+                               [this](auto* dish) { return FoodsOf(RecipeOf(*dish)); });
         // A bar that stands still is about to rise.
         const float bar = std::min(bubble.GetSliderValue() + (bubble.IsPauseTimeCD() ? 1.0f / 3 : 0), 1.0f);
         guest.Patience = bar * FullPatience;
@@ -124,7 +127,8 @@ Situation Kitchen::Observe() const {
     now.Chain = mLevel.mComboCount;
     now.ChainLeft = Seconds(mLevel.mComboTime + GameLevel::COMBO_TIME - mLevel.LevelTime());
     now.TimeLeft = mLevel.IsTimed() ? Seconds(mLevel.GetLeaveTimeCount()) : kForever;
-    const bool isOpen = mLevel.IsTimed() ? now.TimeLeft > kLastArrival : mLevel.mCustomerSpawnIdx < mLevel.mCustomerTotalNumber;
+    const bool isOpen =
+        mLevel.IsTimed() ? now.TimeLeft > kLastArrival : mLevel.mCustomerSpawnIdx < mLevel.mCustomerTotalNumber;
     now.ExpectsGuests = isAnyoneOnTheWay || (hasFreeSeat && isOpen);
     return now;
 }

@@ -72,7 +72,8 @@ Effect EffectOf(const Kitchen& kitchen, const Situation& before, Move move, cons
     if (move.Bins) return Mix(effect, before.Spots[move.Station]);
     for (size_t at = 0; at < after.Spots.size(); ++at) {
         const RegionMachineBase* row = kitchen.Stations[at].Row;
-        if (row != tapped && !after.Spots[at].LooksLike(before.Spots[at])) return Mix(Mix(effect, row->ID), after.Spots[at]);
+        if (row != tapped && !after.Spots[at].LooksLike(before.Spots[at]))
+            return Mix(Mix(effect, row->ID), after.Spots[at]);
     }
     return Mix(effect, static_cast<uint64_t>(before.Spots[move.Station].State));
 }
@@ -98,7 +99,8 @@ void Planner::WorkOutStock() {
         if (!PlanDish(now, plan, dish, false, note)) mUnknown.push_back(dish);
         for (const auto& [id, foods] : most) cores.try_emplace(id, foods).first->second &= foods;
     }
-    for (const Station& station : mKitchen.Stations) mCoreOfStation.push_back(station.Permanent | cores[station.Row->ID]);
+    for (const Station& station : mKitchen.Stations)
+        mCoreOfStation.push_back(station.Permanent | cores[station.Row->ID]);
 
     for (const auto& [id, core] : cores) {
         const Stock stock{id, core};
@@ -163,13 +165,16 @@ bool Planner::PlanDish(Situation& now, Plan& plan, Foods dish, bool mayBin, cons
     const std::vector<int>& stations = StationsFor(dish);
     const int wanting = Wanting(now, dish);
     const auto isServed = [=](const Situation& then) { return Wanting(then, dish) < wanting; };
-    const auto distance = [&](const Situation& then) { return isServed(then) ? 0 : FewestMissing(then, stations, dish) + 1; };
+    const auto distance = [&](const Situation& then) {
+        return isServed(then) ? 0 : FewestMissing(then, stations, dish) + 1;
+    };
     return Search(now, plan, {stations, isServed, distance, mayBin}, onTheWay);
 }
 
 bool Planner::PlanStock(Situation& now, Plan& plan, const Stock& stock) const {
     std::vector<int> lacking = mKitchen.CopiesOf(stock.MachineId);
-    std::erase_if(lacking, [&](int at) { return now.Spots[at].Ready == stock.Core || !Within(now.Spots[at].Ready, stock.Core); });
+    std::erase_if(
+        lacking, [&](int at) { return now.Spots[at].Ready == stock.Core || !Within(now.Spots[at].Ready, stock.Core); });
     if (lacking.empty()) return false;
 
     const std::vector<int>& copies = mKitchen.CopiesOf(stock.MachineId);
@@ -238,7 +243,8 @@ bool Planner::Search(Situation& now, Plan& plan, const Goal& goal, const Visitor
                 keep(std::nullopt, spot.Timer * kCostOfASecond);
             }
             for (const Move move : {Move{at, false}, Move{at, true}}) {
-                if (!mKitchen.Stations[at].CanBeTapped || (move.Bins && !goal.MayBin) || !mKitchen.Play(next, move)) continue;
+                if (!mKitchen.Stations[at].CanBeTapped || (move.Bins && !goal.MayBin) || !mKitchen.Play(next, move))
+                    continue;
                 keep(EffectOf(mKitchen, node.Then, move, next), move.Bins ? kBinCost : 1);
             }
         }

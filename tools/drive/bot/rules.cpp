@@ -111,7 +111,8 @@ private:
         const Station& topping = Is(at);
         if (topping.Feeds(FRY)) return AddToCooker(at);
         if (!Holds(at, topping.Own)) return Start(FirstIdle(mKitchen.CopiesOf(topping.Row->CookingFood)));
-        if (topping.Row->FryMachineList.empty()) return Pass(at, FirstFitting(topping.NextCopies, topping.Own), topping.Own);
+        if (topping.Row->FryMachineList.empty())
+            return Pass(at, FirstFitting(topping.NextCopies, topping.Own), topping.Own);
         for (const int plate : topping.NextCopies) {
             for (const int id : topping.Row->FryMachineList) {
                 if (Fits(plate, mKitchen.FoodOf(id))) return Pass(at, plate, mKitchen.FoodOf(id));
@@ -222,7 +223,8 @@ private:
 
     void Deliver(int cooker, const RegionMachineBase& from) {
         for (const int copy : mKitchen.CopiesOf(from.NextId)) {
-            if (Is(copy).Row->IdxOneToOne < 1 || Is(copy).Idx == Is(cooker).Idx) Put(copy, mKitchen.FoodOf(from.CookingFood));
+            if (Is(copy).Row->IdxOneToOne < 1 || Is(copy).Idx == Is(cooker).Idx)
+                Put(copy, mKitchen.FoodOf(from.CookingFood));
         }
     }
 

@@ -39,13 +39,17 @@ bool IsAnythingCooking(const Situation& now) {
 }
 
 bool HaveSameOrders(std::span<const Guest> these, std::span<const Guest> those) {
-    return std::ranges::equal(these, those, [](const Guest& a, const Guest& b) { return std::ranges::is_permutation(a.Wants, b.Wants); });
+    return std::ranges::equal(
+        these, those, [](const Guest& a, const Guest& b) { return std::ranges::is_permutation(a.Wants, b.Wants); });
 }
 
 }  // namespace
 
 Strategy::Strategy(const Kitchen& kitchen, const GameLevel& level, float secondsPerTap)
-    : mKitchen(kitchen), mLevel(level), mSecondsPerTap(secondsPerTap), mPlanner(kitchen, !Forbids(level, dont_use_trash)) {}
+    : mKitchen(kitchen),
+      mLevel(level),
+      mSecondsPerTap(secondsPerTap),
+      mPlanner(kitchen, !Forbids(level, dont_use_trash)) {}
 
 std::optional<Move> Strategy::Choose(const Situation& now) {
     if (Time::GameSeconds() >= mPlanExpires || !HaveSameOrders(now.Guests, mExpected)) Replan(now);
@@ -114,7 +118,8 @@ std::vector<Strategy::Option> Strategy::OptionsIn(const Situation& now, const Pl
         }
         after = now;
     }
-    std::ranges::stable_sort(options, {}, [](const Option& option) { return std::pair(option.Step, option.SecondsToBurn); });
+    std::ranges::stable_sort(options, {},
+                             [](const Option& option) { return std::pair(option.Step, option.SecondsToBurn); });
     const auto repeats = std::ranges::unique(options, {}, &Option::Step);
     options.erase(repeats.begin(), repeats.end());
     return options;
@@ -167,7 +172,8 @@ Strategy::Outcome Strategy::Imagine(const Situation& now, const Option* first, f
         for (const Spot& spot : then.Spots) {
             if (spot.IsCooking()) pause = std::min(pause, spot.Timer);
         }
-        mKitchen.Wait(then, options.empty() || manner == EManner::Preparing ? pause + 0.01f : std::min(pause + 0.01f, kMoment));
+        mKitchen.Wait(
+            then, options.empty() || manner == EManner::Preparing ? pause + 0.01f : std::min(pause + 0.01f, kMoment));
     }
 
     outcome.IsStuck = std::ranges::any_of(then.Guests, &Guest::IsWaiting);
@@ -175,7 +181,8 @@ Strategy::Outcome Strategy::Imagine(const Situation& now, const Option* first, f
         const Spot& spot = then.Spots[at];
         then.Burnt += mKitchen.Stations[at].BurnSeconds > 0 && (spot.IsCooking() || spot.State == Phase::OVERCOOK);
     }
-    outcome.Score += Worth(then) - static_cast<float>(plan.size()) * then.Clock * kStepDelayCost - static_cast<float>(plan.size());
+    outcome.Score +=
+        Worth(then) - static_cast<float>(plan.size()) * then.Clock * kStepDelayCost - static_cast<float>(plan.size());
     return outcome;
 }
 
