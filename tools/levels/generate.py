@@ -124,7 +124,8 @@ class Restaurant:
         fresh = [name for name in known if arrivals[name] == point]
         if fresh and sublevel == 0:
             # Something new comes alone, in an otherwise plain level.
-            return Challenge(next((name for name in fresh if name in TARGETS), goals[0]),
+            plain = goals[:2]
+            return Challenge(next((name for name in fresh if name in TARGETS), plain[point % len(plain)]),
                              "timed" in fresh and point > self.first,
                              next((name for name in fresh if name in RULES), None))
         turn = point + sublevel
