@@ -174,6 +174,7 @@ class Restaurant:
         fixed = dict(self.plan.get("levels", {}).get(str(level_id), {}))
         challenge = Challenge(fixed.pop("goal")) if "goal" in fixed else self.challenge(point, sublevel)
         orders = fixed.pop("orders", [])
+        passed = point if sublevel else point - 1  # a point counts as passed with its first level
         return self.scene_row(level_id, LEVEL_SCENE, point, self.plan["scene"]) | {
             "ChestId": self.chest_of(point_id),
             "Sublevel": [point_id + i for i in range(SUBLEVELS)] if sublevel == 0 else [],
@@ -182,7 +183,7 @@ class Restaurant:
             "Hard": int(hard),
             "ClearReward": HARD_REWARD if hard else LAST_SUBLEVEL_REWARD if sublevel == SUBLEVELS - 1 else PLAIN_REWARD,
             "Order": [dish for order in orders for dish in order + [0] * (DISHES_PER_ORDER - len(order))],
-        } | self.demands(challenge, self.difficulty(point, sublevel, hard), point - 1) | fixed
+        } | self.demands(challenge, self.difficulty(point, sublevel, hard), passed) | fixed
 
     def chest_of(self, point_id):
         """The chest that puts the point on the map."""
