@@ -3,6 +3,7 @@
 #include "data/consts.h"
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "level/game_level.h"
 #include "level/windows/fight_main_wnd.h"
 #include "shell/guide/level_guide_manager.h"
@@ -70,6 +71,7 @@ void LevelGuideWnd::Bind(const LevelGuideBase& step) {
     }
     mButtonClose->SetActive(mCurrentGuide.DoneType != kByMachine && mCurrentGuide.DoneType != kByRing);
     mTextureGlobal->SetActive(Consts::GLOBAL_VERSION > 0);
+    TrimRingToScreen();
     if (step.Pause > 0) Time::SetScale(0);
     if (mArrow->IsActiveSelf()) mArrow->Get<ui::SoundPlayer>()->Play();
 }
@@ -87,6 +89,16 @@ void LevelGuideWnd::ShowRing() {
     mArrowButtonCenterRound->SetActive(!ellipse);
     mArrowButtonCenterEllipse->SetActive(ellipse);
     if (ellipse) mArrowButtonCenterEllipse->SetLocalScale(static_cast<float>(mCurrentGuide.EllipseRound) / 1000);
+}
+
+void LevelGuideWnd::TrimRingToScreen() {
+    constexpr float kSmallestTouchArea = 64;
+    const auto distanceTo = [this](Vec2 corner) {
+        return glm::abs(Vec2(mArrow->WorldToLocal(Camera::Ui()->ScreenToWorld(corner))));
+    };
+    const Vec2 room = 2.0f * glm::min(distanceTo({0, 0}), distanceTo(Screen::Size()));
+    const auto touchArea = At<ui::Widget>(*mArrow, "ButtonCenter");
+    touchArea->SetSize(glm::clamp(room, Vec2(kSmallestTouchArea), touchArea->Size()));
 }
 
 void LevelGuideWnd::ShowHand() {

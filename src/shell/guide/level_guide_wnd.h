@@ -26,6 +26,7 @@ private:
     void OnClickButtonClose();
 
     void ShowRing();
+    void TrimRingToScreen();
     void ShowHand();
     void PointAtMachine();
     void PointAtSpot();
