@@ -129,7 +129,8 @@ void GameLevel::WinSave() {
     MainScript::SendHighScroe(user.Level);
     MainScript::SendHighScroe3StarLevel();
 
-    Window<FightFinishWnd>::Open()->Bind(reward ? reward->Dimond : 0, gold, comboGold, reward ? mLevel->Recommendation : 0);
+    Window<FightFinishWnd>::Open()->Bind(reward ? reward->Dimond : 0, gold, comboGold,
+                                         reward ? mLevel->Recommendation : 0);
     ReportLevelWon(PlayedSeconds());
 }
 

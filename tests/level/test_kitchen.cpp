@@ -1,16 +1,15 @@
 #include "level/test_kitchen.h"
 
-#include "data/codec/table_file.h"
 #include "data/player_data_manager.h"
 #include "data/resources/resources_manager.h"
 #include "data/tables.h"
-#include "data/tables/row_fields.h"
 #include "drive/window_sample.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "shell/scene_helper.h"
 #include "shell/window/window.h"
 #include "support/make_bundle.h"
+#include "support/test_tables.h"
 
 namespace brisolet {
 namespace {
@@ -24,14 +23,6 @@ struct Placed {
     bool HasOwnFood = false;
     bool IsForceCook = false;
 };
-
-template <class Manager>
-void UseTable(std::vector<typename Manager::Row> rows) {
-    const std::string name(Fields<typename Manager::Row>::kName);
-    ResourcesManager::Instance().OnAssetBundle("table", MakeBundle({{name, EncodeTable(std::move(rows))}}));
-    Manager::Instance();
-    ResourcesManager::Instance().Remove("table");
-}
 
 std::string MachineXml(const Placed& machine, int place) {
     std::string xml = fmt::format(R"(<MachineInfo MachineId="{}" IsForceCook="{}" x="{}" y="{}"><With.BoxCollider/>)",
