@@ -49,7 +49,7 @@ size_t EditDistance(std::string_view a, std::string_view b) {
 
 std::string WithLineBreaks(std::string_view text) {
     std::string result(text);
-    for (size_t at = 0; (at = result.find("\\n", at)) != result.npos;) result.replace(at, 2, "\n");
+    for (size_t at = 0; (at = result.find("\\n", at)) != result.npos;) result.erase(at, 1)[at] = '\n';
     return result;
 }
 
