@@ -86,7 +86,8 @@ public:
     /// Asks the player, then downloads what is listed for it.
     void ConfirmUpdate(bool add);
     /// Asks to download those of the bundles that aren't at hand; `done` runs once they all are.
-    void OfferDownload(Names assetNames, Callback done);
+    /// False, and nothing asked, when there is nothing to download.
+    bool OfferDownload(Names assetNames, Callback done);
     /// The answer is never read: every code ends in the same notice.
     Routine GetCheckRewardCode(std::string rewardCode);
     void openDownLoadUrl() const;

@@ -22,6 +22,8 @@ struct RewardPart {
 
     /// "+5" or "+30min", or the same with the name.
     std::string Text(bool withName) const;
+    /// The cell has "Sprite/Label" and "Sprite/SpriteIcon".
+    void ShowIn(const Object& cell, bool withName) const;
 
     EKind Kind{};
     std::string Icon;
@@ -87,6 +89,8 @@ public:
 
     static Ticks GetVideoChouJiangCD();
     static Ticks GetFreeDiamondVedioCD();
+    /// When a video last paid diamonds in this run.
+    static inline Ticks mButtonVideoDelay = 0;
     /// True at most once in two seconds.
     static bool CheckVideoIsReadyDelay();
     static std::string GetVideoId();

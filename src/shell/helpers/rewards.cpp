@@ -14,11 +14,6 @@ namespace {
 
 using enum RewardPart::EKind;
 
-void Show(const RewardPart& part, const Object& cell, bool withName) {
-    At<ui::Sprite>(cell, "Sprite/SpriteIcon")->SetSprite(part.Icon);
-    At<ui::Label>(cell, "Sprite/Label")->SetText(part.Text(withName));
-}
-
 void AddItem(RewardBase& reward, int id, int count) {
     reward.Items.push_back(std::to_string(id));
     reward.Items.push_back(std::to_string(count));
@@ -36,6 +31,11 @@ RewardBase Times(const RewardBase& reward, int factor) {
 std::string RewardPart::Text(bool withName) const {
     if (Kind != UnlimitedHearts) return fmt::format("{}+{}", withName ? Localize(Name) : "", Amount);
     return withName ? Localize("无限+{0}分钟", Amount) : fmt::format("+{}{}", Amount, Localize("分钟"));
+}
+
+void RewardPart::ShowIn(const Object& cell, bool withName) const {
+    At<ui::Sprite>(cell, "Sprite/SpriteIcon")->SetSprite(Icon);
+    At<ui::Label>(cell, "Sprite/Label")->SetText(Text(withName));
 }
 
 std::vector<RewardPart> PartsOf(const RewardBase& reward) {
@@ -61,14 +61,14 @@ void UIHelper::FillRewardLiBao(const RewardBase& reward, ui::RowLayout& grid, co
     const auto parts = PartsOf(reward);
     const int count = static_cast<int>(parts.size());
     for (int i = std::max(startIndex, 0); i < (length > 0 ? std::min(length, count) : count); ++i) {
-        Show(parts[i], grid.AddRow(cellTemplate), withNames);
+        parts[i].ShowIn(grid.AddRow(cellTemplate), withNames);
     }
     grid.Reposition();
 }
 
 void UIHelper::SetRewardLiBao(const RewardBase& reward, const Object& cell, bool withNames) {
     const auto parts = PartsOf(reward);
-    if (!parts.empty()) Show(parts.front(), cell, withNames);
+    if (!parts.empty()) parts.front().ShowIn(cell, withNames);
 }
 
 RewardBase UIHelper::MakeRandomChestReward(int draws) {

@@ -190,11 +190,12 @@ Routine NetworkManager::LoadBundle(std::string address, AssetBundleInfo bundle, 
     co_await NextFrame();
 }
 
-void NetworkManager::OfferDownload(Names assetNames, Callback done) {
+bool NetworkManager::OfferDownload(Names assetNames, Callback done) {
     CleanNowAssetBundle();
-    if (AddDownloadAssets(assetNames) == 0) return;
+    if (AddDownloadAssets(assetNames) == 0) return false;
     ConfirmUpdate(false);
     AllCompleteHandler = std::move(done);
+    return true;
 }
 
 void NetworkManager::ConfirmUpdate(bool add) {
