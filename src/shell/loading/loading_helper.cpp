@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "level/game_level.h"
+#include "map/city/city_level.h"
 #include "map/upgrade/upgrade_level.h"
 #include "map/world/world_level.h"
 #include "shell/input_helper.h"
@@ -34,6 +35,8 @@ Handle<BaseLevel> MakeDriverOutsideLevels(std::string_view name) {
 
 Handle<BaseLevel> MakeDriverFor(ESceneType type) {
     switch (type) {
+        case ESceneType::MAIN:
+        case ESceneType::HUODONG_BIGMAP: return MakeDriverOutsideLevels<CityLevel>("CityLevel");
         case ESceneType::LOGIN: return MakeDriverOutsideLevels<LoginLevel>("LoginLevel");
         case ESceneType::INGAME:
         case ESceneType::INGAME_TZ:

@@ -1,5 +1,6 @@
 #include "shell/settings/language_wnd.h"
 
+#include "map/hud/in_game_main_wnd.h"
 #include "shell/main_script.h"
 #include "shell/settings/game_setting_wnd.h"
 #include "store/resources_wnd.h"
@@ -23,6 +24,10 @@ void LanguageWnd::Choose(ELanguage language) {
     MainScript::SetLanguage(language);
     Window<LanguageWnd>::Close();
     Window<GameSettingWnd>::IfOpen(&GameSettingWnd::Init);
+    Window<InGameMainWnd>::IfOpen([](auto& hud) {
+        hud.InitTaskButton();
+        hud.InitLiBaoButton();
+    });
     ResourcesWnd::Refresh();
 }
 

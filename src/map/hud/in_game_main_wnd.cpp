@@ -1,0 +1,170 @@
+#include "map/hud/in_game_main_wnd.h"
+
+#include "data/consts.h"
+#include "data/player_data_manager.h"
+#include "data/tables.h"
+#include "map/city/map_guides.h"
+#include "shell/guide/level_guide_manager.h"
+#include "shell/loading/loading_helper.h"
+#include "shell/main_script.h"
+#include "shell/scene_helper.h"
+#include "shell/settings/game_setting_wnd.h"
+#include "store/shop/shop_wnd.h"
+#include "ui/controls/slider.h"
+
+namespace brisolet {
+namespace {
+
+constexpr int kAchievementTiers = 3;
+
+const TaskAchievement* FirstClaimableAchievement() {
+    const auto& table = TaskAchievementManager::Instance();
+    for (const TaskAchievement& listed : table.GetAllItem()) {
+        const auto* record = Player().GetAchievementData(listed.ID);
+        const int claimed = record ? record->Receive : 0;
+        const TaskAchievement* next = claimed < kAchievementTiers ? table.GetItem(listed.ID, claimed + 1) : nullptr;
+        if (!next) continue;
+        const auto* counter = Player().GetTaskTypeItemData(next->Type);
+        if ((counter ? counter->Count : 0) >= next->Count) return next;
+    }
+    return nullptr;
+}
+
+bool HasDailyTaskStagesLeft() {
+    return Player().TaskDailyData().Receive < PlayerDataManager::kDailyStages;
+}
+
+void ShowLeaderboards() {
+    if (MainScript::mServerPlayerDataLoaded && MainScript::mCloudSignIn) {
+        MainScript::CloudCallLeaderboard();
+    } else {
+        MainScript::CloudCallSignIn();
+    }
+}
+
+/// For development: passes the next ten points, each as far as its key.
+void PassLevels() {
+    constexpr int kPoints = 10;
+    constexpr int kSubLevels = 3;
+    int& mapPoint = Player().UserAttrib().MapPoint;
+    const int end = mapPoint + kPoints * kIdsPerLevel;
+    for (int point = mapPoint; point < end; point += kIdsPerLevel) {
+        for (int id = point; id < point + kSubLevels; ++id) {
+            const LevelSetup* level = LevelSetupManager::Instance().GetItem(id);
+            if (!level) break;
+            Player().PveRecords().List[id] = {.ID = id, .Difficulty = {1}};
+            mapPoint = point;
+            if (level->Recommendation > 0) break;
+        }
+    }
+    Player().Save();
+}
+
+}  // namespace
+
+void InGameMainWnd::OnCreate() {
+    mSideButtons = Find("AnchorBottomRight/GameObject");
+    mButtonTask = mSideButtons->Find("ButtonTask");
+    FindMapWidgets();
+    FindOfferWidgets();
+    FindVideoWidgets();
+    BindSideButtons();
+    InitHight();
+}
+
+void InGameMainWnd::BindSideButtons() {
+    On("OnClickButtonWorld", [](const Message&) { LoadingHelper::LoadScene(EFixedSceneID::WORLD); });
+    On("OnClickButtonExit", [](const Message&) { LoadingHelper::LoadScene(SceneHelper::mChapterBase->LevelId); });
+    On("OnClickButtonShop", [](const Message&) { Window<ShopWnd>::Open()->Bind(EShopWnd::GEM); });
+    On("OnClickButtonSetup", [](const Message&) { Window<GameSettingWnd>::Open(); });
+    On("OnClickButtonRank", [](const Message&) { ShowLeaderboards(); });
+    On("OnClickButtonTest", [](const Message&) { MainScript::CloudCallAchievement(); });
+    On("OnClickButtonPass", [](const Message&) { PassLevels(); });
+}
+
+void InGameMainWnd::OnFirstFrame() {
+    Init();
+    InitTaskButton();
+    InitHight();
+}
+
+void InGameMainWnd::OnWindowReopen() {
+    BaseWindow::OnWindowReopen();
+    Init();
+}
+
+void InGameMainWnd::OnFrame() {
+    UpdateCountdowns();
+    UpdateVideoButton();
+}
+
+void InGameMainWnd::Init() {
+    UpdateCakeCount();
+    if (Player().UserAttrib().CakeTime == 0) {
+        mSpriteItem1Lock->SetActive(true);
+        mLabelCakeNum->SetActive(false);
+    }
+    InitJiangLiButton();
+    InitLiBaoButton();
+    InitRankButton();
+    InitVideoButton();
+
+    const bool isChapterMap = SceneHelper::CurrentScene->Type == ESceneType::MAIN;
+    ShowChild("AnchorBottomLeft/ButtonExit", !isChapterMap);
+    if (isChapterMap) InitHuoDongButton();
+    ShowChild("AnchorTopLeft/GameObject/ButtonPass", Consts::CheatMode);
+    At(*mButtonTask, "Background/TextureGlobal")->SetActive(Consts::GLOBAL_VERSION > 0);
+}
+
+void InGameMainWnd::InitHight() {
+    const TaskAchievement* claimable = FirstClaimableAchievement();
+    if (claimable) mFinishAchievementBase = claimable;
+    At(*mSideButtons, "Grid/ButtonChengJiu/Effect")->SetActive(claimable != nullptr);
+    At(*mSideButtons, "Grid/ButtonJiangLi/Effect")->SetActive(SceneHelper::CheckDailyHight());
+
+    if (!Player().CheckLevelFinished(Consts::TASK_UNLOCK_LEVEL)) return;
+    Player().GetCurrentTaskDailyId();  // a new day brings a new task
+    if (!HasDailyTaskStagesLeft()) return;
+    ShowTaskText();
+    if (const auto& task = Player().TaskDailyData(); task.Count >= task.CountMax) mDailyTaskFinish = true;
+}
+
+void InGameMainWnd::ShowTaskText() {
+    const int taskId = Player().GetCurrentTaskDailyId();
+    const auto& task = Player().TaskDailyData();
+    if (const TaskDaily* stage = TaskDailyManager::Instance().GetItem(taskId, task.Receive + 1)) {
+        At<ui::Label>(*mButtonTask, "Label")->SetLocalized(stage->Name, task.CountMax);
+    }
+}
+
+void InGameMainWnd::InitTaskButton() {
+    if (!Player().CheckLevelFinished(Consts::TASK_UNLOCK_LEVEL) || !HasDailyTaskStagesLeft()) {
+        return mButtonTask->SetActive(false);
+    }
+    LevelGuideManager::Instance().StartOnce(EMapGuide::DAILY_TASK);
+    ShowTaskText();
+    const auto& task = Player().TaskDailyData();
+    for (int star = 0; star < task.Receive; ++star) {
+        At(*mButtonTask, fmt::format("Stars/Sprite{}/Sprite", star))->SetActive(true);
+    }
+    const bool done = task.Count >= task.CountMax;
+    At(*mButtonTask, "ButtonGot")->SetActive(done);
+    const auto bar = At<ui::ProgressBar>(*mButtonTask, "Slider");
+    bar->SetActive(!done);
+    bar->SetValue(task.Count, task.CountMax);
+    At<ui::Label>(*mButtonTask, "Slider/Label")->SetText(fmt::format("{}/{}", task.Count, task.CountMax));
+}
+
+void InGameMainWnd::InitJiangLiButton() {
+    if (Player().CheckLevelFinished(Consts::JIANGLI_UNLOCK_LEVEL)) {
+        LevelGuideManager::Instance().StartOnce(EMapGuide::SIGN_IN);
+    } else {
+        At(*mSideButtons, "Grid/ButtonJiangLi")->SetActive(false);
+    }
+}
+
+void InGameMainWnd::InitRankButton() {
+    At(*mSideButtons, "Grid2/ButtonRank")->SetActive(false);
+}
+
+}  // namespace brisolet
