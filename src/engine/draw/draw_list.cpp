@@ -174,16 +174,13 @@ void DrawList::Place(Drawable& drawable, const View& view, float opacity) {
     placed.Bounds = bounds;
 }
 
-// Quads join the latest batch of their page, unless something drawn since then lies where they do.
+// Quads join the earliest batch of their page that nothing drawn since lies over, which leaves most room for the rest.
 void DrawList::Append(const Texture* page, int clip, const Rect& bounds, std::span<const Vertex> vertices) {
     const CellSpan cells(bounds);
     Batch* batch = nullptr;
-    for (size_t i = mBatchCount; i-- > 0 && !batch;) {
-        if (mBatches[i].Page == page && mBatches[i].Clip == clip) {
-            batch = &mBatches[i];
-        } else if (cells.Touches(mBatches[i].Cells)) {
-            break;
-        }
+    for (size_t i = mBatchCount; i-- > 0;) {
+        if (mBatches[i].Page == page && mBatches[i].Clip == clip) batch = &mBatches[i];
+        if (cells.Touches(mBatches[i].Cells)) break;
     }
     if (!batch) {
         if (mBatchCount == mBatches.size()) mBatches.emplace_back();

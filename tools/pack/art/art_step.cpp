@@ -9,7 +9,8 @@
 namespace brisolet::pack {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// A page is only as high as its contents. The limit lets a whole restaurant share one, and so its draw calls.
+constexpr int kPageWidth = 2048, kPageHeight = 4096;
 constexpr int kMargin = 2;
 constexpr int kLargestSpriteSide = kLargestImageSide - 2 * kMargin;
 
@@ -43,9 +44,9 @@ struct Page {
 std::vector<Tile> TakePageful(std::vector<Tile>& waiting) {
     std::vector<stbrp_rect> rects;
     for (const Tile& tile : waiting) rects.push_back({.w = tile.Size.x + 2 * kMargin, .h = tile.Size.y + 2 * kMargin});
-    std::vector<stbrp_node> nodes(kPageSide);
+    std::vector<stbrp_node> nodes(kPageWidth);
     stbrp_context context;
-    stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), int(nodes.size()));
+    stbrp_init_target(&context, kPageWidth, kPageHeight, nodes.data(), int(nodes.size()));
     stbrp_pack_rects(&context, rects.data(), int(rects.size()));
     if (std::ranges::none_of(rects, &stbrp_rect::was_packed)) rects[0] = {.was_packed = true};
 
