@@ -4,6 +4,7 @@
 
 #include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
+#include "map/hud/in_game_main_wnd.h"
 #include "publisher/orders/order_reports.h"
 #include "publisher/orders/pay_offer.h"
 #include "shell/dialogs/message_wnd.h"
@@ -50,6 +51,7 @@ void ShowGiftPack(const RewardBase& goods) {
     Window<RewardWnd>::Open()->BindRewardBase(goods);
     RefreshBalances();
     Window<LiBaoWnd>::Close();
+    Window<InGameMainWnd>::IfOpen(&InGameMainWnd::InitLiBaoButton);
     Window<BuyHeartWnd>::Close();
 }
 

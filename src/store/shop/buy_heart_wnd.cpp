@@ -3,6 +3,7 @@
 #include "data/consts.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
+#include "map/windows/level_wnd.h"
 #include "shell/main_script.h"
 #include "shell/ui_helper.h"
 #include "store/resources_wnd.h"
@@ -120,6 +121,7 @@ void BuyHeartWnd::AddOneHeart() {
 
 void BuyHeartWnd::OnClickButtonItem() {
     Window<VipWnd>::Open();
+    Window<LevelWnd>::Close();
     Window<BuyHeartWnd>::Close();
 }
 

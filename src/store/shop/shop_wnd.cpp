@@ -5,6 +5,8 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/motion/tween.h"
+#include "map/hud/in_game_main_wnd.h"
+#include "map/windows/level_wnd.h"
 #include "shell/dialogs/message_wnd.h"
 #include "shell/level_goal.h"
 #include "shell/reports.h"
@@ -158,6 +160,7 @@ void ShopWnd::OnClickButtonItem(Object& sender) {
     BuyShopItem(*offer, row, mScrollView->GetObject());
     InitType();
     ResourcesWnd::Refresh();
+    Window<LevelWnd>::IfOpen(&LevelWnd::InitItem);
     ReportItemBought(*offer, *item);
 }
 
@@ -173,6 +176,9 @@ void ShopWnd::OnClickButtonClose() {
     Window<ShopWnd>::Close();
     if (SceneHelper::LastWinLevel != Consts::LIBAO_UNLOCK_LEVEL) return;
     SceneHelper::LastWinLevel = 0;
+    constexpr float kUntilClosed = 0.5f;
+    Tween::AfterRealTime(Owner::Program(), kUntilClosed,
+                         [] { Window<InGameMainWnd>::IfOpen(&InGameMainWnd::PressLiBao); });
 }
 
 }  // namespace brisolet
