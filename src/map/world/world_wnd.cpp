@@ -2,7 +2,6 @@
 
 #include "data/consts.h"
 #include "data/network_manager.h"
-#include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/core/strings.h"
 #include "engine/draw/camera.h"
@@ -14,11 +13,10 @@
 #include "shell/loading/loading_helper.h"
 #include "shell/scene_helper.h"
 #include "shell/widgets/ui_center.h"
-#include "ui/controls/slider.h"
+#include "store/tasks/achievement_progress.h"
 #include "ui/label.h"
 #include "ui/layout/scroll_view.h"
 #include "ui/objects.h"
-#include "ui/sprite.h"
 
 namespace brisolet {
 namespace {
@@ -90,22 +88,9 @@ void WorldWnd::InitChapterPointPos(WorldChapterInfo& marker) {
     if (isOpen && chapter->Pre > 0) mLastWorldChapterInfo = marker;
 }
 
-void WorldWnd::Update3StarLevel(const ChapterBase& chapter, const Object& trophy) {
-    constexpr int kTiers = 3;
-    constexpr std::string_view kPictures[] = {"奖杯铜", "奖杯银", "奖杯金", "奖杯金"};
-    const auto* claim = Player().GetAchievementData(chapter.AchievementId);
-    const int claimed = std::clamp(claim ? claim->Receive : 0, 0, kTiers);
-    const auto* tier = TaskAchievementManager::Instance().GetItem(chapter.AchievementId, std::min(claimed + 1, kTiers));
-    if (!tier) return At(trophy, ".")->SetActive(false);
-
-    const auto* counter = Player().GetTaskTypeItemData(tier->Type);
-    const int count = claimed == kTiers ? tier->Count : counter ? counter->Count : 0;
-    for (int star = 0; star < kTiers; ++star) {
-        At(trophy, fmt::format("Stars/Sprite{}/Sprite", star))->SetActive(star < claimed);
-    }
-    At<ui::Sprite>(trophy, "SpriteIcon")->SetSprite(kPictures[claimed]);
-    At<ui::ProgressBar>(trophy, "Slider")->SetValue(count, tier->Count);
-    At<ui::Label>(trophy, "Slider/SliderLabel")->SetText(fmt::format("{}/{}", count, tier->Count));
+void WorldWnd::Update3StarLevel(const ChapterBase& chapter, Object& trophy) {
+    const auto progress = AchievementProgress::Of(chapter.AchievementId);
+    progress ? progress->ShowOn(trophy) : trophy.SetActive(false);
 }
 
 void WorldWnd::MoveScrollView() {

@@ -23,7 +23,7 @@ private:
     void OnFirstFrame() override { Init(); }
     void OnLateFrame() override;
     void Init();
-    static void Update3StarLevel(const ChapterBase& chapter, const Object& trophy);
+    static void Update3StarLevel(const ChapterBase& chapter, Object& trophy);
     void OnClickButtonLevel(Object& button);
     void BeginDownload(const ChapterBase& chapter, const Object& button);
 

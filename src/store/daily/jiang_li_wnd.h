@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/window/window.h"
+
+namespace brisolet {
+
+/// The way to the sign-in gifts and the gifts for time played.
+class JiangLiWnd final : public BaseWindow {
+public:
+    void OnWindowReopen() override;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { InitHight(); }
+    void InitHight();
+};
+
+}  // namespace brisolet

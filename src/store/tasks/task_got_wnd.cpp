@@ -1,0 +1,93 @@
+#include "store/tasks/task_got_wnd.h"
+
+#include "data/player_data_manager.h"
+#include "data/tables.h"
+#include "engine/core/strings.h"
+#include "map/hud/in_game_main_wnd.h"
+#include "shell/main_script.h"
+#include "store/claims.h"
+#include "store/resources_wnd.h"
+#include "store/reward_wnd.h"
+#include "store/tasks/achievement_progress.h"
+#include "ui/label.h"
+#include "ui/layout/grid.h"
+
+namespace brisolet {
+namespace {
+
+bool IsStageDone() {
+    const auto& task = Player().TaskDailyData();
+    return task.Receive < PlayerDataManager::kDailyStages && task.Count >= task.CountMax;
+}
+
+const RewardBase* RewardOf(const TaskDaily& stage, int index) {
+    if (stage.RewardList.empty()) return nullptr;
+    const auto& id = stage.RewardList[index >= 0 && index < std::ssize(stage.RewardList) ? index : 0];
+    return RewardBaseManager::Instance().GetItem(ParseNumber(id).value_or(0));
+}
+
+}  // namespace
+
+void TaskGotWnd::OnCreate() {
+    const auto center = At(GetObject(), "AnchorCenter");
+    for (const char* path : {"Grid/ItemControl", "ButtonConfirm", "ButtonConfirm2", "ButtonVideo"}) {
+        At(*center, path)->SetActive(false);
+    }
+    ShowStars(*center, 0);
+    On("OnClickButtonConfirm", [this] { Collect(false); });
+    On("OnClickButtonVideo", [] { MainScript::PlayVideo("DoubleTask", {Owner::Program(), OnVideoDone}); });
+    On("OnClickButtonClose", Window<TaskGotWnd>::Close);
+}
+
+void TaskGotWnd::OnFirstFrame() {
+    using enum RewardPart::EKind;
+    const int taskId = Player().GetCurrentTaskDailyId();
+    const auto& task = Player().TaskDailyData();
+    if (task.Receive >= PlayerDataManager::kDailyStages) return;
+    const auto center = At(GetObject(), "AnchorCenter");
+    ShowStars(*center, task.Receive);
+    const TaskDaily* stage = TaskDailyManager::Instance().GetItem(taskId, task.Receive + 1);
+    if (!stage) return;
+
+    mRewardBase = RewardOf(*stage, task.Reward);
+    const auto grid = At<ui::Grid>(*center, "Grid");
+    for (const RewardPart& part : PartsInOrder(mRewardBase, {Gold, Diamonds, UnlimitedHearts, Item})) {
+        part.ShowIn(grid->AddRow(*At(*center, "Grid/ItemControl")), true);
+    }
+    ShowButtons();
+}
+
+void TaskGotWnd::ShowButtons() {
+    const bool offersVideo = IsStageDone() && MainScript::IsSupportPlayVideo() && MainScript::mVideoType == 0;
+    const auto tip = At<ui::Label>(GetObject(), "AnchorCenter/LabelTip");
+    tip->SetLocalized(IsStageDone() ? "您完成了一次每日任务" : "完成任务后可领取奖励");
+    tip->SetActive(!offersVideo);
+    ShowChild("AnchorCenter/ButtonVideo", offersVideo);
+    ShowChild("AnchorCenter/ButtonConfirm", offersVideo);
+    ShowChild("AnchorCenter/ButtonConfirm2", IsStageDone() && !offersVideo);
+}
+
+void TaskGotWnd::OnVideoDone() {
+    Window<TaskGotWnd>::IfOpen([](auto& window) { window.Collect(true); });
+    ResourcesWnd::Refresh();
+}
+
+void TaskGotWnd::Collect(bool doubled) {
+    if (!mRewardBase || !IsStageDone()) return;
+    const RewardBase& reward = *std::exchange(mRewardBase, nullptr);
+    if (doubled) Player().AddRewardBase(&reward);
+    ConfirmAddReward(reward);
+    Window<TaskGotWnd>::Close();
+    Window<RewardWnd>::Open()->BindRewardBase(doubled ? UIHelper::RewardBaseDouble(reward) : reward);
+}
+
+void TaskGotWnd::ConfirmAddReward(const RewardBase& reward) {
+    const int stars = ++Player().TaskDailyData().Receive;
+    Player().RandomTaskDaily();
+    Player().AddTaskType(ETaskType::DAILY_STAGES_CLAIMED, 1);
+    Claim(reward);
+    Window<InGameMainWnd>::IfOpen(&InGameMainWnd::InitTaskButton);
+    Report("quest", "daily_quest_reward", {{"daily_quest_reward_star", stars}});
+}
+
+}  // namespace brisolet

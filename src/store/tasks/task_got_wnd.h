@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/window/window.h"
+
+namespace brisolet {
+
+struct RewardBase;
+
+/// The reward of the daily task's current stage, and once that is done the button that takes it.
+class TaskGotWnd final : public BaseWindow {
+public:
+    /// What follows a video that was watched to its end.
+    static void OnVideoDone();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void ShowButtons();
+    /// Takes the reward and closes; with a video, it is paid twice.
+    void Collect(bool doubled);
+    void ConfirmAddReward(const RewardBase& reward);
+
+    /// Null once it has been taken.
+    const RewardBase* mRewardBase = nullptr;
+};
+
+}  // namespace brisolet

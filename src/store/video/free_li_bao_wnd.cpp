@@ -1,0 +1,59 @@
+#include "store/video/free_li_bao_wnd.h"
+
+#include "data/player_data_manager.h"
+#include "data/tables.h"
+#include "engine/motion/tween.h"
+#include "shell/main_script.h"
+#include "store/claims.h"
+#include "store/resources_wnd.h"
+#include "store/reward_wnd.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace brisolet {
+namespace {
+
+using enum RewardPart::EKind;
+
+std::string AmountOf(const RewardPart& part) {
+    return part.Kind == UnlimitedHearts ? fmt::format("{}{}", part.Amount, Localize("分钟"))
+                                        : part.Text(part.Kind == Diamonds);
+}
+
+}  // namespace
+
+void FreeLiBaoWnd::OnCreate() {
+    Tween::AfterRealTime(this, 0.2f, [this] { ShowChild("AnchorCenter/Effect", true); });
+    On("OnClickButtonConfirm", [] { MainScript::PlayVideo("FreePack", {Owner::Program(), OnVideoDone}); });
+    On("OnClickButtonClose", [this] {
+        ShowChild("AnchorCenter/Effect", false);
+        Window<FreeLiBaoWnd>::Close();
+    });
+}
+
+void FreeLiBaoWnd::Bind(int rewardId) {
+    constexpr std::array kCells{"ItemControl", "ItemControl1", "ItemControl2"};
+    mRewardBase = RewardBaseManager::Instance().GetItem(rewardId);
+    const auto parts = PartsInOrder(mRewardBase, {Diamonds, Gold, Item, UnlimitedHearts});
+    for (size_t i = 0; i < std::min(parts.size(), kCells.size()); ++i) {
+        const auto cell = At(*At(GetObject(), "AnchorCenter/Grid"), kCells[i]);
+        cell->SetActive(true);
+        At<ui::Sprite>(*cell, "Sprite/SpriteIcon")->SetSprite(parts[i].Icon);
+        At<ui::Label>(*cell, "Sprite/Label")->SetText(AmountOf(parts[i]));
+        At<ui::Label>(*cell, "Sprite/LabelName")->SetLocalized(parts[i].Name);
+    }
+}
+
+void FreeLiBaoWnd::OnVideoDone() {
+    Window<FreeLiBaoWnd>::IfOpen(&FreeLiBaoWnd::AddVideoReward);
+    Window<FreeLiBaoWnd>::Close();
+    ResourcesWnd::Refresh();
+}
+
+void FreeLiBaoWnd::AddVideoReward() {
+    if (!mRewardBase) return;
+    Player().UserAttrib().VideoFreeLiBao = mRewardBase->RewardID;
+    RewardWnd::Grant(mRewardBase);
+}
+
+}  // namespace brisolet
