@@ -82,6 +82,9 @@ public:
     /// The one-button error box, with a text that is already localized.
     static void SetError(std::string_view text, Callback confirmed = {});
 
+    /// The window that suits the event's type; none for null (store/events/event_wnd.cpp).
+    static void OpenHuoDongWnd(const HuoDongBase* event);
+
     static Color GetQualityColor(EItemQuality quality);
     static std::string_view GetQualityColorString(EItemQuality quality);
     /// A key.

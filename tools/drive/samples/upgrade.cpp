@@ -2,6 +2,7 @@
 #include "data/player_data_manager.h"
 #include "drive/window_sample.h"
 #include "map/upgrade/in_game_upgrade_wnd.h"
+#include "map/windows/bang_bang_tang_wnd.h"
 #include "map/world/world_wnd.h"
 #include "shell/guide/guide_manager.h"
 #include "shell/guide/guide_wnd.h"
@@ -21,6 +22,8 @@ const WindowSample kSamples[] = {
     WindowSample::Of<UpgradeWnd>(kFirstUpgradeScene, [](auto& window) { window.Bind(kJuicer); }),
     WindowSample::Of<ExchangeGoldWnd>(kFirstUpgradeScene, [](auto& window) { window.Bind(kJuicer); }),
     WindowSample::Of<FreeGoldWnd>(kFirstUpgradeScene),
+    WindowSample::Of<BangBangTangWnd>(EFixedSceneID::MAIN,
+                                      [](auto&) { Player().UserAttrib().CakeTime = Now() - Consts::ONE_HOUR_TICKS; }),
 };
 
 }  // namespace
