@@ -9,6 +9,7 @@
 #include "shell/reports.h"
 #include "shell/scene_helper.h"
 #include "store/shop/purchases.h"
+#include "store/events/event_map_wnds.h"
 
 namespace brisolet {
 namespace {
@@ -65,7 +66,9 @@ void GameLevel::Rescue(int itemId) {
 }
 
 void GameLevel::GiveUp() {
-    if (mHuoDongViewId > 0) {
+    if (SceneHelper::CurrentScene->Type == ESceneType::INGAME_HUODONG) {
+        Window<ExitHuoDongWnd>::Open();
+    } else if (mHuoDongViewId > 0) {
         Window<Exit2Wnd>::Open()->ConfirmHandler = {this, &GameLevel::Lose};
     } else {
         Lose();

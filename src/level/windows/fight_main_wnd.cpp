@@ -17,6 +17,7 @@
 #include "ui/sound.h"
 #include "ui/sprite.h"
 #include "ui/tweens.h"
+#include "shell/ui_helper.h"
 
 namespace brisolet {
 namespace {
@@ -63,6 +64,7 @@ void FightMainWnd::OnCreate() {
     On("OnClickButtonPause", [] {
         if (!Level().mDead) Window<FightPauseWnd>::Open();
     });
+    On("OnClickButtonHuoDong", [] { UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(Level().mHuoDongViewId)); });
     On("OnClickButtonPass", [] {
         if (!Level().mDead) Level().WinSave();
     });

@@ -16,6 +16,7 @@
 #include "ui/label.h"
 #include "ui/layout/grid.h"
 #include "ui/sprite.h"
+#include "store/events/event_map_wnds.h"
 
 namespace brisolet {
 namespace {
@@ -120,7 +121,9 @@ void FightPauseWnd::OnClickButtonContinue() {
 }
 
 void FightPauseWnd::OnClickButtonQuit() {
-    if (GameLevel::Instance->mHuoDongViewId > 0) {
+    if (SceneHelper::CurrentScene->Type == ESceneType::INGAME_HUODONG) {
+        Window<ExitHuoDongWnd>::Open();
+    } else if (GameLevel::Instance->mHuoDongViewId > 0) {
         Window<Exit2Wnd>::Open()->ConfirmHandler = {this, LeaveWithEventProgress};
     } else {
         Leave();

@@ -13,16 +13,30 @@
 #include "store/resources_wnd.h"
 #include "store/shop/li_bao_wnd.h"
 #include "ui/sound.h"
+#include "store/daily/daily_wnd.h"
+#include "store/events/event_map_wnds.h"
+#include "store/tasks/achievement_wnd.h"
+#include "store/tasks/task_got_wnd.h"
+#include "store/video/chou_jiang_wnd.h"
+#include "store/video/free_li_bao_wnd.h"
 
 namespace brisolet {
 namespace {
 
 /// Long enough for the map to have scrolled to where the player is.
 constexpr float kFollowUpDelay = 2.5f;
+constexpr int kFreeGiftPack = 41;
 
 void WelcomeAfterLogin() {
     SceneHelper::NewLiBaoOpen = true;
     if (!Player().CheckLevelFinished(Consts::LIBAO_UNLOCK_LEVEL)) return;
+    if (Window<InGameMainWnd>::Instance()) {
+        if (SceneHelper::CheckDailyHight()) {
+            Window<DailyWnd>::Open();
+        } else if (SceneHelper::CheckChouJiangHight()) {
+            Window<ChouJiangWnd>::Open();
+        }
+    }
     SceneHelper::ViewLiBao(0);
 }
 
@@ -35,7 +49,6 @@ const LiBaoPayBase* GiftPackUnlockedBy(int levelId) {
 
 bool IsFreeGiftPackDue() {
     constexpr int kAfterLevel = 10060;
-    constexpr int kFreeGiftPack = 41;
     return MainScript::PlayVideoIsReady() && Player().CheckLevelFinished(kAfterLevel) &&
            Player().UserAttrib().VideoFreeLiBao < kFreeGiftPack;
 }
@@ -54,6 +67,8 @@ void CityLevel::ShowOffers() const {
         Window<LiBaoWnd>::Open()->Bind(pack->ID);
     } else if (wonLevel == Consts::HUODONG_UNLOCK_LEVEL) {
         wonLevel = 0;
+        if (listHuoDongNow.empty()) return;
+        UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(listHuoDongNow.front()));
     }
 }
 
@@ -67,8 +82,8 @@ void CityLevel::OnStart() {
 void CityLevel::InitOnCenterAndOpenWnd() {
     if (SceneHelper::CurrentScene->Type == ESceneType::MAIN) {
         ScheduleFollowUp(CenterOnArrival());
-    } else if (SceneHelper::EnterHuoDongId > 0) {
-        SceneHelper::EnterHuoDongSceneFirst = false;
+    } else if (SceneHelper::EnterHuoDongId > 0 && std::exchange(SceneHelper::EnterHuoDongSceneFirst, false)) {
+        WhenUndisturbedAfter(1, [] { Window<HuoDongTipWnd>::Open(); });
     }
 }
 
@@ -121,8 +136,10 @@ void CityLevel::ScheduleFollowUp(bool won) {
     if (SceneHelper::FromLevelWndToUpgrade > 0) return reopen(std::exchange(SceneHelper::FromLevelWndToUpgrade, 0));
 
     const auto hud = Window<InGameMainWnd>::Instance();
-    if (hud && hud->mDailyTaskFinish) return;
-    if (hud && hud->mFinishAchievementBase) return;
+    if (hud && hud->mDailyTaskFinish) return WhenUndisturbedAfter(kFollowUpDelay, [] { Window<TaskGotWnd>::Open(); });
+    if (const TaskAchievement* earned = hud ? hud->mFinishAchievementBase : nullptr) {
+        return WhenUndisturbedAfter(kFollowUpDelay, [earned] { Window<AchievementFinishWnd>::Open()->Bind(*earned); });
+    }
     if (won) ScheduleFollowUpOfWin();
 }
 
@@ -133,7 +150,9 @@ void CityLevel::ScheduleFollowUpOfWin() {
         int Chest;
     } kChestsToPointOut[] = {{10250, 1006}, {10450, 1010}};
 
-    if (IsFreeGiftPackDue()) return;
+    if (IsFreeGiftPackDue()) {
+        return WhenUndisturbedAfter(kFollowUpDelay, [] { Window<FreeLiBaoWnd>::Open()->Bind(kFreeGiftPack); });
+    }
     for (const auto& [afterLevel, chest] : kChestsToPointOut) {
         if (SceneHelper::LastWinLevel == afterLevel) return PointOutChest(chest);
     }

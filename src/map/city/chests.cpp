@@ -15,6 +15,7 @@
 #include "shell/scene_helper.h"
 #include "store/resources_wnd.h"
 #include "store/reward_wnd.h"
+#include "map/windows/bang_bang_tang_wnd.h"
 
 namespace brisolet {
 namespace {
@@ -162,6 +163,7 @@ void CityLevel::PressOpenChest(ChapterChestInfo& chest, const ChapterChestBase& 
         EnterRestaurant(row.ReginId);
     } else if (row.Type == EKind::CAKEMACHINE) {
         if (isReady) return OfferLollipops(chest);
+        Window<BangBangTangWnd>::Open();
     } else if (row.Type == EKind::TIAOZHAN) {
         if (!isReady) {
             Window<TiaoZhanLevelTipWnd>::Open();

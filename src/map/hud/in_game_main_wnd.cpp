@@ -11,21 +11,20 @@
 #include "shell/settings/game_setting_wnd.h"
 #include "store/shop/shop_wnd.h"
 #include "ui/controls/slider.h"
+#include "store/daily/daily_wnd.h"
+#include "store/tasks/achievement_progress.h"
+#include "store/tasks/achievement_wnd.h"
+#include "store/tasks/task_got_wnd.h"
+#include "store/video/chou_jiang_wnd.h"
+#include "store/video/dian_shi_wnd.h"
 
 namespace brisolet {
 namespace {
 
-constexpr int kAchievementTiers = 3;
-
 const TaskAchievement* FirstClaimableAchievement() {
-    const auto& table = TaskAchievementManager::Instance();
-    for (const TaskAchievement& listed : table.GetAllItem()) {
-        const auto* record = Player().GetAchievementData(listed.ID);
-        const int claimed = record ? record->Receive : 0;
-        const TaskAchievement* next = claimed < kAchievementTiers ? table.GetItem(listed.ID, claimed + 1) : nullptr;
-        if (!next) continue;
-        const auto* counter = Player().GetTaskTypeItemData(next->Type);
-        if ((counter ? counter->Count : 0) >= next->Count) return next;
+    for (const TaskAchievement& listed : TaskAchievementManager::Instance().GetAllItem()) {
+        const auto progress = AchievementProgress::Of(listed.ID);
+        if (progress && progress->IsClaimable()) return progress->Tier;
     }
     return nullptr;
 }
@@ -76,6 +75,12 @@ void InGameMainWnd::BindSideButtons() {
     On("OnClickButtonWorld", [](const Message&) { LoadingHelper::LoadScene(EFixedSceneID::WORLD); });
     On("OnClickButtonExit", [](const Message&) { LoadingHelper::LoadScene(SceneHelper::mChapterBase->LevelId); });
     On("OnClickButtonShop", [](const Message&) { Window<ShopWnd>::Open()->Bind(EShopWnd::GEM); });
+    On("OnClickButtonJiangLi", [] { Window<DailyWnd>::Open(); });
+    On("OnClickButtonChengJiu", [] { Window<AchievementWnd>::Open(); });
+    On("OnClickButtonTask", [] { Window<TaskGotWnd>::Open(); });
+    On("OnClickButtonTaskGot", [] { Window<TaskGotWnd>::Open(); });
+    On("OnClickButtonDianShi", [] { Window<DianShiWnd>::Open(); });
+    On("OnClickButtonChouJiang", [] { Window<ChouJiangWnd>::Open(); });
     On("OnClickButtonSetup", [](const Message&) { Window<GameSettingWnd>::Open(); });
     On("OnClickButtonRank", [](const Message&) { ShowLeaderboards(); });
     On("OnClickButtonTest", [](const Message&) { MainScript::CloudCallAchievement(); });

@@ -11,6 +11,7 @@
 #include "map/windows/level_addition_wnd.h"
 #include "map/windows/level_wnd.h"
 #include "ui/objects.h"
+#include "map/windows/bang_bang_tang_wnd.h"
 
 namespace brisolet {
 namespace {
@@ -172,6 +173,7 @@ void InGameMainWnd::OnClickButtonItem1() {
     const auto machine = CityLevel::Instance->mCakeMachineChapterChestInfo;
     if (!machine || !machine->mUiCenter) return;
     machine->mUiCenter->OnCenter();
+    if (Player().UserAttrib().CakeTime > 0) Window<BangBangTangWnd>::Open();
 }
 
 }  // namespace brisolet

@@ -80,7 +80,9 @@ void InGameMainWnd::AddHuoDongButton(const HuoDongBase& event) {
     At(button, "Effect")->SetActive(std::ranges::any_of(UnclaimedTargets(event), isReached));
 }
 
-void InGameMainWnd::OnClickButtonHuoDong([[maybe_unused]] Object& button) {}
+void InGameMainWnd::OnClickButtonHuoDong(Object& button) {
+    UIHelper::OpenHuoDongWnd(WindowExtensions::GetUserData<HuoDongBase>(button));
+}
 
 void InGameMainWnd::UpdateCountdowns() {
     if (mHuoDongUnlock) {

@@ -265,6 +265,8 @@ void LevelWnd::OnClickButtonUpgrade() {
     LoadUpgradeScene(LevelSetupManager::Instance().GetItem(mSceneLevelId)->RegionId);
 }
 
-void LevelWnd::OnClickButtonHuoDong([[maybe_unused]] Object& box) {}
+void LevelWnd::OnClickButtonHuoDong(Object&) {
+    UIHelper::OpenHuoDongWnd(WindowExtensions::GetUserData<HuoDongBase>(*mItemControlHuoDong));
+}
 
 }  // namespace brisolet

@@ -34,7 +34,7 @@ void FreeLiBaoWnd::OnCreate() {
 void FreeLiBaoWnd::Bind(int rewardId) {
     constexpr std::array kCells{"ItemControl", "ItemControl1", "ItemControl2"};
     mRewardBase = RewardBaseManager::Instance().GetItem(rewardId);
-    const auto parts = PartsInOrder(mRewardBase, {Diamonds, Gold, Item, UnlimitedHearts});
+    const auto parts = PartsInOrder(mRewardBase, {Diamonds, Gold, RewardPart::EKind::Item, UnlimitedHearts});
     for (size_t i = 0; i < std::min(parts.size(), kCells.size()); ++i) {
         const auto cell = At(*At(GetObject(), "AnchorCenter/Grid"), kCells[i]);
         cell->SetActive(true);
