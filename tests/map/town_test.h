@@ -25,7 +25,7 @@ protected:
         Set("device.language", "English");
         Game();
         UsePlainLevelsInTown();
-        UseQuietTasks();
+        if (mQuietTasks) UseQuietTasks();
         Start();
         drive::FinishStartUp(Game());
         MainScript::Guide = false;
@@ -60,6 +60,8 @@ protected:
         }
         EXPECT_TRUE(FindById(Player().LevelGuides().List, id));
     }
+
+    bool mQuietTasks = true;
 };
 
 }  // namespace brisolet

@@ -4,11 +4,10 @@
 #include "map/upgrade/in_game_upgrade_wnd.h"
 #include "map/windows/bang_bang_tang_wnd.h"
 #include "map/world/world_wnd.h"
-#include "shell/guide/guide_manager.h"
-#include "shell/guide/guide_wnd.h"
 #include "store/upgrade/exchange_gold_wnd.h"
 #include "store/upgrade/free_gold_wnd.h"
 #include "store/upgrade/upgrade_wnd.h"
+#include "map/windows/level_wnd.h"
 
 namespace brisolet::drive {
 namespace {
@@ -24,6 +23,11 @@ const WindowSample kSamples[] = {
     WindowSample::Of<FreeGoldWnd>(kFirstUpgradeScene),
     WindowSample::Of<BangBangTangWnd>(EFixedSceneID::MAIN,
                                       [](auto&) { Player().UserAttrib().CakeTime = Now() - Consts::ONE_HOUR_TICKS; }),
+    {"GuideWnd", EFixedSceneID::MAIN,
+     [](Session&) {
+         Player().PveRecords().List[LevelIdOf(1, 1)] = {LevelIdOf(1, 1), {1}};
+         LevelWnd::Offer(LevelIdOf(1, 2));
+     }},
 };
 
 }  // namespace
