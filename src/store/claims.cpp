@@ -15,7 +15,8 @@ std::vector<RewardPart> PartsInOrder(const RewardBase* reward, std::initializer_
     const auto parts = reward ? PartsOf(*reward) : std::vector<RewardPart>{};
     std::vector<RewardPart> ordered;
     for (const auto kind : order) {
-        std::ranges::copy_if(parts, std::back_inserter(ordered), [kind](const auto& part) { return part.Kind == kind; });
+        std::ranges::copy_if(parts, std::back_inserter(ordered),
+                             [kind](const auto& part) { return part.Kind == kind; });
     }
     return ordered;
 }

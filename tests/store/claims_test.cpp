@@ -15,13 +15,14 @@ std::array<int, 3> Wealth() {
     for (const ItemBase& item : ItemBaseManager::Instance().GetAllItem()) {
         items += Player().BackPack().FindItemCountWaitBase(item.ID);
     }
-    return {PlayerDataHelper::GetGold(1), PlayerDataHelper::GetZuan(), items};
+    return {PlayerDataHelper::GetGold(1), PlayerDataHelper::Gem, items};
 }
 
 std::array<int, 3> WealthWith(int rewardId) {
     const RewardBase& reward = *RewardBaseManager::Instance().GetItem(rewardId);
     const auto [gold, diamonds, items] = Wealth();
-    return {gold + reward.Gold, diamonds + reward.Dimond, items + (reward.Items.empty() ? 0 : std::stoi(reward.Items[1]))};
+    return {gold + reward.Gold, diamonds + reward.Dimond,
+            items + (reward.Items.empty() ? 0 : std::stoi(reward.Items[1]))};
 }
 
 class Claims : public TownTest {
@@ -32,7 +33,7 @@ protected:
         Do(fmt::format("pause\n clock {}\n resume\n run 2", days * kSecondsPerDay));
         LoadMap();
     }
-    void DismissReward() { Do("wait RewardWnd\n run 1\n back\n gone RewardWnd"); }
+    void DismissReward() { Do("wait RewardWnd\n tap RewardWnd:OnClickButtonConfirm\n gone RewardWnd"); }
 };
 
 TEST_F(Claims, EachDayOfTheWeekPaysOnceAndAGapStartsOver) {
@@ -77,7 +78,7 @@ TEST_F(Claims, ADailyTaskHasThreeStagesAndComesBackTomorrow) {
         Player().AddTaskDailyType(row.Type, task.CountMax - 1);
         Do("tap InGameMainWnd:OnClickButtonTask\n wait TaskGotWnd\n run 1");
         EXPECT_FALSE(IsShown("TaskGotWnd/AnchorCenter/ButtonConfirm2"));
-        Do("back\n gone TaskGotWnd");
+        Do("tap TaskGotWnd:OnClickButtonClose\n gone TaskGotWnd");
 
         Player().AddTaskDailyType(row.Type, 1);
         const auto expected = WealthWith(std::stoi(row.RewardList.at(task.Reward)));
@@ -86,9 +87,9 @@ TEST_F(Claims, ADailyTaskHasThreeStagesAndComesBackTomorrow) {
         DismissReward();
         EXPECT_EQ(Wealth(), expected);
     }
-    EXPECT_FALSE(IsShown("InGameMainWnd/*/ButtonTask"));
+    EXPECT_FALSE(IsShown("InGameMainWnd/AnchorBottomRight/GameObject/ButtonTask"));
     ComeBackAfterDays(1);
-    EXPECT_TRUE(IsShown("InGameMainWnd/*/ButtonTask"));
+    EXPECT_TRUE(IsShown("InGameMainWnd/AnchorBottomRight/GameObject/ButtonTask"));
 }
 
 TEST_F(Claims, AnAchievementIsAnnouncedAndPaysLevelByLevel) {
@@ -109,10 +110,12 @@ TEST_F(Claims, AnAchievementIsAnnouncedAndPaysLevelByLevel) {
 }
 
 TEST_F(Claims, AnEventPaysItsMilestonesOnceAndStartsAfreshInItsNextRun) {
-    constexpr int kWeekend = 8;
+    static constexpr int kWeekend = 8;
     const HuoDongBase* event = nullptr;
     const auto isRunning = [] { return std::ranges::count(CityLevel::Instance->listHuoDongNow, kWeekend) > 0; };
-    const auto box = [](int i) { return fmt::format("HuoDongWnd/AnchorCenter/Slider/Grid/{}/GameObject/ButtonLiBao", i); };
+    const auto box = [](int i) {
+        return fmt::format("HuoDongWnd/AnchorCenter/Slider/Grid/{}/GameObject/ButtonLiBao", i);
+    };
     BeginAfter(20);
     LoadMap();
     EXPECT_FALSE(isRunning()) << "it is Wednesday";
@@ -124,7 +127,7 @@ TEST_F(Claims, AnEventPaysItsMilestonesOnceAndStartsAfreshInItsNextRun) {
         EXPECT_EQ(Player().GetHuoDongData(kWeekend).COUNT, 0);
         Player().GetHuoDongData(kWeekend).COUNT = event->Target[1] - 1;
         const auto expected = WealthWith(event->Reward[0]);
-        Tap("InGameMainWnd/*/GridHuoDong/8");
+        Tap("InGameMainWnd/AnchorBottomLeft/Grid/8");
         for (const int i : {1, 0, 0}) Tap(box(i));
         DismissReward();
         Tap(box(0));
@@ -147,12 +150,13 @@ TEST_F(Claims, TheWheelStopsOnThePrizeThatWasGranted) {
         DismissReward();
 
         const Object& needle = *wheel->Find("AnchorCenter/GameObjectZhen");
-        const Vec3 tip = needle.TransformPoint({0, 200, 0});
+        const Vec3 tip = needle.LocalToWorld({0, 200, 0});
         const auto distanceTo = [&](int slot) {
-            return glm::distance(wheel->Find(fmt::format("AnchorCenter/Grid/ItemControl ({})", slot + 1))->Position(), tip);
+            return glm::distance(wheel->Find(fmt::format("AnchorCenter/Grid/ItemControl ({})", slot + 1))->Position(),
+                                 tip);
         };
         EXPECT_EQ(Wealth(), wealthBySlot.at(std::ranges::min(std::views::iota(0, 10), {}, distanceTo)));
-        Do("back\n gone ChouJiangWnd");
+        Do("tap ChouJiangWnd:OnClickButtonClose\n gone ChouJiangWnd");
     }
 }
 

@@ -33,8 +33,8 @@ TEST_F(Upgrades, DiamondsMakeUpForMissingGold) {
     Tap("ExchangeGoldWnd:OnClickButtonUpgrade");
     EXPECT_EQ(Player().GetMachineUpgradeLv(kPancake), 1);
     EXPECT_EQ(PlayerDataHelper::GetGold(1), 3) << "less than a diamond's worth isn't taken";
-    EXPECT_EQ(PlayerDataHelper::GetZuan(), 50 - Price() / UpgradeOffer::ExchangeRate());
-    EXPECT_LT(PlayerDataHelper::GetZuan(), 50);
+    EXPECT_EQ(PlayerDataHelper::Gem, 50 - Price() / UpgradeOffer::ExchangeRate());
+    EXPECT_LT(PlayerDataHelper::Gem, 50);
 }
 
 TEST_F(Upgrades, WithNeitherTheShopOpensAndNothingChanges) {

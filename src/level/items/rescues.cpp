@@ -8,8 +8,8 @@
 #include "shell/dialogs/exit_wnd.h"
 #include "shell/reports.h"
 #include "shell/scene_helper.h"
-#include "store/shop/purchases.h"
 #include "store/events/event_map_wnds.h"
+#include "store/shop/purchases.h"
 
 namespace brisolet {
 namespace {

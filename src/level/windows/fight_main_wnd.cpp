@@ -11,13 +11,13 @@
 #include "level/windows/fight_pause_wnd.h"
 #include "shell/level_goal.h"
 #include "shell/scene_helper.h"
+#include "shell/ui_helper.h"
 #include "ui/controls/button.h"
 #include "ui/controls/slider.h"
 #include "ui/label.h"
 #include "ui/sound.h"
 #include "ui/sprite.h"
 #include "ui/tweens.h"
-#include "shell/ui_helper.h"
 
 namespace brisolet {
 namespace {
@@ -64,7 +64,8 @@ void FightMainWnd::OnCreate() {
     On("OnClickButtonPause", [] {
         if (!Level().mDead) Window<FightPauseWnd>::Open();
     });
-    On("OnClickButtonHuoDong", [] { UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(Level().mHuoDongViewId)); });
+    On("OnClickButtonHuoDong",
+       [] { UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(Level().mHuoDongViewId)); });
     On("OnClickButtonPass", [] {
         if (!Level().mDead) Level().WinSave();
     });

@@ -11,12 +11,12 @@
 #include "shell/level_goal.h"
 #include "shell/loading/loading_helper.h"
 #include "shell/scene_helper.h"
+#include "store/events/event_map_wnds.h"
 #include "store/shop/shop_wnd.h"
 #include "ui/controls/toggle.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
 #include "ui/sprite.h"
-#include "store/events/event_map_wnds.h"
 
 namespace brisolet {
 namespace {

@@ -10,15 +10,15 @@
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
 #include "shell/ui_helper.h"
-#include "store/resources_wnd.h"
-#include "store/shop/li_bao_wnd.h"
-#include "ui/sound.h"
 #include "store/daily/daily_wnd.h"
 #include "store/events/event_map_wnds.h"
+#include "store/resources_wnd.h"
+#include "store/shop/li_bao_wnd.h"
 #include "store/tasks/achievement_wnd.h"
 #include "store/tasks/task_got_wnd.h"
 #include "store/video/chou_jiang_wnd.h"
 #include "store/video/free_li_bao_wnd.h"
+#include "ui/sound.h"
 
 namespace brisolet {
 namespace {

@@ -6,6 +6,7 @@
 #include "map/city/map_guides.h"
 #include "map/hud/in_game_main_wnd.h"
 #include "map/map_rules.h"
+#include "map/windows/bang_bang_tang_wnd.h"
 #include "map/windows/level_wnd.h"
 #include "map/windows/lock_chest_wnds.h"
 #include "map/windows/new_place_wnds.h"
@@ -15,7 +16,6 @@
 #include "shell/scene_helper.h"
 #include "store/resources_wnd.h"
 #include "store/reward_wnd.h"
-#include "map/windows/bang_bang_tang_wnd.h"
 
 namespace brisolet {
 namespace {

@@ -9,14 +9,14 @@
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
 #include "shell/settings/game_setting_wnd.h"
-#include "store/shop/shop_wnd.h"
-#include "ui/controls/slider.h"
 #include "store/daily/daily_wnd.h"
+#include "store/shop/shop_wnd.h"
 #include "store/tasks/achievement_progress.h"
 #include "store/tasks/achievement_wnd.h"
 #include "store/tasks/task_got_wnd.h"
 #include "store/video/chou_jiang_wnd.h"
 #include "store/video/dian_shi_wnd.h"
+#include "ui/controls/slider.h"
 
 namespace brisolet {
 namespace {

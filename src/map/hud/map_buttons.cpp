@@ -8,10 +8,10 @@
 #include "map/hud/in_game_main_wnd.h"
 #include "map/map_rules.h"
 #include "map/scroll_strip.h"
+#include "map/windows/bang_bang_tang_wnd.h"
 #include "map/windows/level_addition_wnd.h"
 #include "map/windows/level_wnd.h"
 #include "ui/objects.h"
-#include "map/windows/bang_bang_tang_wnd.h"
 
 namespace brisolet {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "data/consts.h"
 #include "data/player_data_manager.h"
-#include "map/map_rules.h"
 #include "map/hud/in_game_main_wnd.h"
+#include "map/map_rules.h"
 #include "shell/main_script.h"
 #include "shell/ui_helper.h"
 #include "store/resources_wnd.h"

@@ -18,7 +18,8 @@ const ChapterBase* ChapterOfScene(const LevelSetup* scene) {
 
 void LeaveEventLevel() {
     Player().ResetHuoDongLevels(SceneHelper::EnterHuoDongId);
-    if (const ChapterBase* chapter = ChapterOfScene(SceneHelper::CurrentScene)) LoadingHelper::LoadScene(chapter->LevelId);
+    if (const ChapterBase* chapter = ChapterOfScene(SceneHelper::CurrentScene))
+        LoadingHelper::LoadScene(chapter->LevelId);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "data/consts.h"
 #include "data/player_data_manager.h"
+#include "data/tables.h"
 #include "drive/window_sample.h"
 #include "map/upgrade/in_game_upgrade_wnd.h"
 #include "map/windows/bang_bang_tang_wnd.h"
+#include "map/windows/level_wnd.h"
 #include "map/world/world_wnd.h"
 #include "store/upgrade/exchange_gold_wnd.h"
 #include "store/upgrade/free_gold_wnd.h"
 #include "store/upgrade/upgrade_wnd.h"
-#include "map/windows/level_wnd.h"
 
 namespace brisolet::drive {
 namespace {
