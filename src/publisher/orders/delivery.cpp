@@ -4,6 +4,8 @@
 
 #include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
+#include "level/items/use_item_wnd.h"
+#include "level/windows/fight_fail_wnd.h"
 #include "map/hud/in_game_main_wnd.h"
 #include "publisher/orders/order_reports.h"
 #include "publisher/orders/pay_offer.h"
@@ -40,6 +42,7 @@ void AddGoods(const PayOffer& offer) {
 void RefreshBalances() {
     Window<ShopWnd>::IfOpen(&ShopWnd::InitType);
     ResourcesWnd::Refresh();
+    Window<UseItemWnd>::IfOpen(&UseItemWnd::UpdateZuan);
 }
 
 void ShowDiamondPack() {
@@ -53,6 +56,7 @@ void ShowGiftPack(const RewardBase& goods) {
     Window<LiBaoWnd>::Close();
     Window<InGameMainWnd>::IfOpen(&InGameMainWnd::InitLiBaoButton);
     Window<BuyHeartWnd>::Close();
+    Window<FightFailWnd>::IfOpen(&FightFailWnd::CloseLiBao);
 }
 
 void ShowWeeklyCard() {

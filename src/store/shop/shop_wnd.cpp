@@ -5,6 +5,7 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/motion/tween.h"
+#include "level/windows/fight_pause_wnd.h"
 #include "map/hud/in_game_main_wnd.h"
 #include "map/windows/level_wnd.h"
 #include "shell/dialogs/message_wnd.h"
@@ -161,6 +162,7 @@ void ShopWnd::OnClickButtonItem(Object& sender) {
     InitType();
     ResourcesWnd::Refresh();
     Window<LevelWnd>::IfOpen(&LevelWnd::InitItem);
+    Window<FightPauseWnd>::IfOpen(&FightPauseWnd::Init);
     ReportItemBought(*offer, *item);
 }
 

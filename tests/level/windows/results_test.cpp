@@ -19,7 +19,12 @@ using UnlockTips = PlayerTest;
 TEST_F(UnlockTips, NameTheBestOfTheNextMachinesAndThenTheNextRestaurant) {
     using enum ERegionMachineBaseType;
     const auto machine = [](int id, ERegionMachineBaseType type, int level, int dropNum = 0) {
-        return RegionMachineBase{.ID = id, .Type = type, .Name = std::to_string(id), .Region = 101, .UnlockLevel = level, .DropNum = dropNum};
+        return RegionMachineBase{.ID = id,
+                                 .Type = type,
+                                 .Name = std::to_string(id),
+                                 .Region = 101,
+                                 .UnlockLevel = level,
+                                 .DropNum = dropNum};
     };
     ProvideTable<RegionMachineBase>({machine(7, ADD, 10080), machine(8, FOOD, 10080, 1), machine(1, FRY, 10020),
                                      machine(2, ADD, 10020), machine(3, FOOD, 10040), machine(4, ADD, 10040),
@@ -33,11 +38,9 @@ TEST_F(UnlockTips, NameTheBestOfTheNextMachinesAndThenTheNextRestaurant) {
         int level, keys;
         const char* text;
     } cases[] = {
-        {10010, 0, "第2关完成后解锁2"},         {10020, 0, "恭喜您解锁了2"},
-        {10021, 0, "第4关完成后解锁3"},         {10050, 0, "第6关完成后解锁5"},
-        {10070, 0, "第8关完成后解锁8"},         {10090, 9, "第10关完成后解锁新餐厅"},
-        {10100, 8, "第10关完成后解锁新餐厅"},   {10100, 9, "还差1把钥匙解锁新餐厅"},
-        {10100, 10, "恭喜您解锁了新餐厅"},
+        {10010, 0, "第2关完成后解锁2"},       {10020, 0, "恭喜您解锁了2"},         {10021, 0, "第4关完成后解锁3"},
+        {10050, 0, "第6关完成后解锁5"},       {10070, 0, "第8关完成后解锁8"},      {10090, 9, "第10关完成后解锁新餐厅"},
+        {10100, 8, "第10关完成后解锁新餐厅"}, {10100, 9, "还差1把钥匙解锁新餐厅"}, {10100, 10, "恭喜您解锁了新餐厅"},
     };
     for (const auto& [level, keys, text] : cases) {
         PlayerDataHelper::SetCards(1, keys);
@@ -105,9 +108,7 @@ TEST_F(Results, ALossOffersTheSecondPackEveryEleventhTimeAndAnItemOnceOneIsBough
 }
 
 TEST_F(Results, AnEventsLastChestIsPaidBeforeTheWindowCanBeLeft) {
-    constexpr struct {
-        int ChapterChestId = 9;
-    } marker;
+    constexpr struct { int ChapterChestId = 9; } marker;
     constexpr int kEvent = 7, kThreeDiamonds = 2003;
     Game();
     UseTable<ChapterChestBaseManager>({{.ID = marker.ChapterChestId, .Reward = kThreeDiamonds, .HuoDongId = kEvent}});
