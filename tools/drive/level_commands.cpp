@@ -69,7 +69,8 @@ void Prepare(Session& session, Arguments& arguments, Json&) {
 }
 
 void PlayLevel(Session& session, Arguments& arguments, Json& answer) {
-    const PlayResult result = Play(session, arguments.NumberOr(kUsualTapsPerSecond));
+    const double tapsPerSecond = arguments.NumberOr(kUsualTapsPerSecond);
+    const PlayResult result = Play(session, tapsPerSecond, arguments.NumberOr(0));
     answer["won"] = result.Won;
     answer["value"] = result.Value;
     answer["target"] = result.Target;
@@ -95,7 +96,7 @@ Target ReadMachine(Arguments& arguments) {
 }
 
 const Command kPrepare("prepare ID [advised|none|all]", Prepare);
-const Command kPlay("play [TAPS]", PlayLevel);
+const Command kPlay("play [TAPS] [SECONDS]", PlayLevel);
 const TargetKind kMachine("machine", ReadMachine);
 
 }  // namespace

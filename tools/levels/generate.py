@@ -21,7 +21,7 @@ TABLES = PLANS.parents[2] / "content" / "tables"
 COLUMNS = """ID Type Name Scene AssetBundle Chapter RegionId ChestId Sublevel PreLevel Recommendation Hard ClearReward
     Target TargetValue Limit Timer Combo MinDensity MaxDensity FirstSpawn MinSpawn MaxSpawn LastSpawn MinWait MaxWait
     ForeverWait Order""".split()
-UPGRADE_SCENE, LEVEL_SCENE = 4, 5
+UPGRADE_SCENE, LEVEL_SCENE, CHALLENGE_SCENE = 4, 5, 6
 TARGETS = {"money": 1, "dishes": 2, "likes": 3, "combo": 4}
 RULES = {"no_trash": 1, "no_burning": 2, "no_walkouts": 3, "all_rules": 4}
 PLAIN_REWARD, LAST_SUBLEVEL_REWARD, HARD_REWARD = 2001, 2002, 2003
@@ -185,6 +185,15 @@ class Restaurant:
             "Order": [dish for order in orders for dish in order + [0] * (DISHES_PER_ORDER - len(order))],
         } | self.demands(challenge, self.difficulty(point, sublevel, hard), passed) | fixed
 
+    def challenge_rows(self):
+        """A race for gold against the clock, somewhat harder than the point that it is modelled on."""
+        if "challenge" not in self.plan:
+            return []
+        level_id, point = self.plan["challenge"]["id"], self.plan["challenge"]["like_point"]
+        return [self.scene_row(level_id, CHALLENGE_SCENE, "挑战", self.plan["scene"])
+                | {"ChestId": self.chest_of(level_id), "Sublevel": [level_id]}
+                | self.demands(Challenge("money", timed=True), self.difficulty(point, SUBLEVELS, hard=True), point)]
+
     def chest_of(self, point_id):
         """The chest that puts the point on the map."""
         for chest in read_table("ChapterChestBase"):
@@ -203,7 +212,7 @@ class Restaurant:
         text.write(f"# Made by tools/levels/generate.py from restaurants/{self.name}.toml: change that file, not this.\n")
         writer = csv.DictWriter(text, COLUMNS, lineterminator="\n")
         writer.writeheader()
-        for row in [upgrade_scene, *self.levels]:
+        for row in [upgrade_scene, *self.levels, *self.challenge_rows()]:
             writer.writerow({column: "|".join(map(str, value)) if isinstance(value, list) else value or ""
                              for column, value in row.items()})
         return text.getvalue()

@@ -27,13 +27,14 @@ public:
           mKitchen(level),
           mStrategy(mKitchen, level, static_cast<float>(mSecondsPerTap)) {}
 
-    PlayResult Run() {
+    PlayResult Run(double stopAfter) {
         if (!mStrategy.Recipes().Unknown().empty())
             throw CommandError("the bot sees no way to make " + UnknownDishes());
         const double start = Time::RealSeconds();
         while (!Window<FightFinishWnd>::Exist() && !Window<UseItemWnd>::Exist()) {
             if (!GameLevel::Instance || Engine::IsQuitting()) throw CommandError("the level was left");
             if (Time::RealSeconds() - start > kLongestLevel) throw CommandError("the level does not end");
+            if (stopAfter > 0 && Time::RealSeconds() - start > stopAfter) break;
             if (Time::RealSeconds() < mNextTap) {
                 mSession.RunFrames();
             } else if (!(LevelGuideManager::Instance().IsGuideRunning() ? FollowGuide() : Cook())) {
@@ -100,13 +101,13 @@ private:
 
 }  // namespace
 
-PlayResult Play(Session& session, double tapsPerSecond) {
+PlayResult Play(Session& session, double tapsPerSecond, double stopAfter) {
     if (tapsPerSecond <= 0) throw CommandError("the bot needs more than 0 taps a second");
     const auto hasBegun = [] {
         return GameLevel::Instance && (GameLevel::Instance->UpdateLevelTime() || GameLevel::Instance->LevelTime() > 0);
     };
     if (!session.RunUntil(hasBegun, kLongestStart)) throw CommandError("no level is running");
-    return Bot(session, *GameLevel::Instance, tapsPerSecond).Run();
+    return Bot(session, *GameLevel::Instance, tapsPerSecond).Run(stopAfter);
 }
 
 }  // namespace brisolet::drive

@@ -12,7 +12,8 @@ struct PlayResult {
     double Seconds = 0;
 };
 
-/// Plays the running level by touches until it is won or a rescue is offered. Throws when neither comes about.
-PlayResult Play(Session& session, double tapsPerSecond);
+/// Plays the running level by touches until it is won or a rescue is offered, and throws when neither comes about.
+/// With a `stopAfter` above 0 it leaves the level running after so many seconds.
+PlayResult Play(Session& session, double tapsPerSecond, double stopAfter = 0);
 
 }  // namespace brisolet::drive
