@@ -31,6 +31,7 @@ void PassLevelsBefore(int reach) {
     auto& user = Player().UserAttrib();
     Player().PveRecords() = {};
     user.Level = 0;
+    user.MapPoint = reach / kIdsPerLevel * kIdsPerLevel;
     for (const LevelSetup& row : LevelSetupManager::Instance().GetAllItem()) {
         if (row.Type != ESceneType::INGAME || row.ID > reach) continue;
         if (row.ChestId > 0 && Player().GetChapterChestLv(row.ChestId) == 0) Player().SetChapterChestLv(row.ChestId, 1);
@@ -95,6 +96,15 @@ Target ReadMachine(Arguments& arguments) {
             }};
 }
 
+void Quiet(Session& session, Arguments&, Json&) {
+    FinishStartUp(session);
+    for (const auto& step : LevelGuideBaseManager::Instance().GetAllItem())
+        FindOrAdd(Player().LevelGuides().List, {step.ID});
+    for (const auto& step : NewGuideBaseManager::Instance().GetAllItem()) FindOrAdd(Player().Guides().List, {step.ID});
+    SceneHelper::NewLogin = false;
+}
+
+const Command kQuiet("quiet", Quiet);
 const Command kPrepare("prepare ID [advised|none|all]", Prepare);
 const Command kPlay("play [TAPS] [SECONDS]", PlayLevel);
 const TargetKind kMachine("machine", ReadMachine);
