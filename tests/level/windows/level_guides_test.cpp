@@ -28,7 +28,7 @@ TEST_P(LevelGuideIn, EachLevelsTutorialPlaysThroughByTouchesAndOnlyOnce) {
     const struct {
         int level, guide, dishes;
     } cases[] = {{10010, 1, 3},  {10020, 2, 3}, {10030, 41, 0}, {10040, 42, 0}, {10050, 3, 1},
-                 {10060, 43, 0}, {10070, 4, 1}, {10080, 44, 0}, {10090, 45, 0}};
+                 {10060, 43, 0}, {10070, 4, 1}, {10080, 44, 0}, {10090, 45, 0}, {10110, 1021, 1}, {10140, 1022, 0}, {10180, 5, 1}, {10190, 27, 0}, {10310, 1031, 1}, {10340, 1032, 0}};
     for (const auto& [level, guide, dishes] : cases) {
         SCOPED_TRACE(level);
         Enter(level, {guide});
