@@ -1,0 +1,47 @@
+#include "probe/recorder.h"
+
+#include <fstream>
+
+#include "engine/draw/screen.h"
+#include "floor/recording.h"
+
+namespace brisolet {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, Uv) == offsetof(SDL_Vertex, tex_coord));
+
+TextureId Recorder::CreateTexture(const Image& image) {
+    const auto id = TextureId(mImages.size() + 1);
+    mImages[id] = image;
+    return id;
+}
+
+void Recorder::Draw(Color background, std::span<const DrawCall> calls) {
+    const glm::u8vec4 color = glm::round(background * 255.0f);
+    recording::Write(mFrames, recording::Frame{{color.r, color.g, color.b, color.a}, int(calls.size())});
+    for (const DrawCall& call : calls) {
+        const glm::ivec2 min = glm::round(call.Clip.value_or(Rect()).Min);
+        const glm::ivec2 max = glm::round(call.Clip.value_or(Rect()).Max);
+        recording::Write(mFrames, recording::Call{.TextureId = call.Texture,
+                                                  .IsClipped = call.Clip.has_value(),
+                                                  .Clip = {min.x, min.y, max.x - min.x, max.y - min.y},
+                                                  .Vertices = int(call.Vertices.size()),
+                                                  .Indices = int(call.Indices.size())});
+        recording::WriteMany(mFrames, call.Vertices);
+        recording::WriteMany(mFrames, call.Indices);
+    }
+    ++mFrameCount;
+}
+
+void Recorder::Save(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary);
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    const glm::ivec2 size = Screen::Size();
+    recording::Write(file, recording::Header{size.x, size.y, int(mImages.size()), mFrameCount});
+    for (const auto& [id, image] : mImages) {
+        recording::Write(file, recording::Texture{id, image.Width, image.Height});
+        recording::WriteMany<uint8_t>(file, image.Pixels);
+    }
+    file << mFrames.view();
+}
+
+}  // namespace brisolet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/ports/renderer.h"
+
+namespace brisolet {
+
+/// A renderer that shows nothing and keeps what it is given, for the floor to replay.
+class Recorder final : public Renderer {
+public:
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId texture, const Image& image, const Rect&) override { mImages[texture] = image; }
+    void DestroyTexture(TextureId) override {}
+    void Draw(Color background, std::span<const DrawCall> calls) override;
+
+    /// Writes the frames drawn so far, with the last state of each texture.
+    void Save(const std::string& path) const;
+
+private:
+    std::map<TextureId, Image> mImages;
+    std::ostringstream mFrames;
+    int mFrameCount = 0;
+};
+
+}  // namespace brisolet
