@@ -1,8 +1,8 @@
 #include "drive/window_sample.h"
 #include "map/hud/in_game_main_wnd.h"
+#include "scenes/scenes.h"
 #include "shell/guide/level_guide_manager.h"
 #include "shell/main_script.h"
-#include "scenes/scenes.h"
 #include "support/whole_town.h"
 #include "ui/layout/scroll_view.h"
 
