@@ -14,6 +14,7 @@ TEST_F(TablePacker, RowsOfSeveralFilesAreJoinedInOrderAndPackedTwice) {
                   {"tables/ChapterBase/b.csv", "CacheScene,ID\nan inn|bar,2\n"},
                   {"tables/ChapterBase/a.csv", "ID,Pre\n9,-1\n"},
                   {"tables/LevelSetup/one.csv", "ID,Order,MinSpawn\n1,1 2 0|3 0 0,6000\n"},
+                  {"tables/RegionAliasBase.csv", "ID\n1\n2\n3\n"},
               }),
               "");
 
@@ -51,11 +52,14 @@ TEST_F(TablePacker, MistakesAreRefusedWithTheirLine) {
         mistake("ChestRandom", "ID,Golds\n1,5||6\n", ":2: Golds takes whole numbers"),
         mistake("ShopPay", "ID,Plantform\n1,0\n1,1\n1,0\n", ":4: this key is already used at tables/ShopPay.csv:2"),
         {{{"tables/Task.csv", "Id\n1\n"}, {"tables/Task/more.csv", "Id\n1\n"}}, "tables/Task/more.csv:2: this key"},
-        mistake("LevelSetup", "ID,Order\n1,1 2 3 4\n", ":2: Order needs"),
+        mistake("LevelSetup", "ID,Order\n1,0 0 0 0\n", ":2: Order needs"),
         mistake("LevelSetup", "ID,MinWait,MaxWait\n1,2,1\n", ":2: MinWait is above MaxWait"),
         mistake("RegionBase", "ID\n101\n", ":2: ExchangeRate"),
         mistake("RewardBase", "RewardID,Items\n1,1004 2\n", ":2: Items must be pairs"),
         mistake("RegionMachineBase", "ID\n1001\n", ":2: RegionUpgradeBase lacks"),
+        mistake("DailyBase", "ID,Reward\n1,7\n", ":2: Reward names 7, which RewardBase lacks"),
+        mistake("LevelSetup", "ID,Sublevel\n1,1 2\n", ":2: Sublevel names 2, which LevelSetup lacks"),
+        mistake("ChapterChestBase", "ID,Recommendation\n1,0\n2,1\n", ":3: this chest needs 1 keys, but only 0"),
     });
 }
 
