@@ -64,11 +64,14 @@ private:
 
     /// Follows a tutorial, and turns down everything else.
     bool DismissWindow() {
-        const std::string top = Do("state")["windows"].back();
+        if (TapIfReachable("GuideWnd/Control") || TapIfReachable("LevelGuideWnd:OnClickButtonClose")) return true;
+        std::vector<std::string> windows = Do("state")["windows"];
+        std::erase(windows, "ResourcesWnd");
+        const std::string top = windows.back();
         if (top == "InGameUpgradeWnd" || top == "WorldWnd") return false;
         if (top == "Exit2Wnd") return TapIfReachable(top + ":OnClickButtonConfirm");
-        return std::ranges::any_of(std::array{"/Control", ":OnClickButtonContinue", ":OnClickButtonClose",
-                                              ":OnClickButtonCancel", ":OnClickButtonConfirm"},
+        return std::ranges::any_of(std::array{":OnClickButtonContinue", ":OnClickButtonClose", ":OnClickButtonCancel",
+                                              ":OnClickButtonConfirm"},
                                    [&](const char* control) { return TapIfReachable(top + control); });
     }
 
