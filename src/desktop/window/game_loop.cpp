@@ -25,7 +25,8 @@ using Seconds = std::chrono::duration<float>;
 
 /// The cap lies a little above the display's rate, so that it never competes with a display that does the pacing.
 constexpr float kFrameCapMargin = 1.05f;
-constexpr std::chrono::milliseconds kMinimisedNap(50);
+/// An event ends the nap at once; web replies and signals wait for its end.
+constexpr int kMinimisedNapMilliseconds = 500;
 
 class WindowedDevice final : public DesktopDevice {
     void OpenUrl(const std::string& url) override {
@@ -71,7 +72,7 @@ public:
         for (TakeEvents(); !Engine::IsQuitting(); TakeEvents()) {
             mHost.Web().Poll();
             if (mMinimised) {
-                std::this_thread::sleep_for(kMinimisedNap);
+                SDL_WaitEventTimeout(nullptr, kMinimisedNapMilliseconds);
             } else {
                 RunFrame();
             }
