@@ -55,6 +55,7 @@ int PlayerDataHelper::GetCards(int chapter) {
 
 std::string PlayerDataHelper::GetGoldTrackString() {
     std::vector<std::string> pairs;
+    pairs.reserve(ChapterGolds.size());
     for (const int gold : ChapterGolds) pairs.push_back(fmt::format(R"("gold{}":"{}")", pairs.size(), gold));
     return fmt::to_string(fmt::join(pairs, ","));
 }

@@ -158,7 +158,8 @@ private:
 
         const int chainDishes = kChainLength * Floor(mLevel.Combo, mChainGold);
         if (planned() + mSpare < chainDishes) {
-            auto lacking = static_cast<float>((chainDishes - planned()) / kChainLength * mChainGold);
+            const int lackingChains = (chainDishes - planned()) / kChainLength;
+            auto lacking = static_cast<float>(lackingChains * mChainGold);
             while (lacking > 0) {
                 float gold = 0;
                 for (int i = 0; i < kChainLength; ++i) gold = PlanDish(gold);

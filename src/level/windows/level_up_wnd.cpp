@@ -17,7 +17,7 @@ std::string RoadOf(const AccountAttrib& level) {
     const auto items = reward ? ItemsOf(*reward) : std::vector<RewardItem>();
     const ItemBase* road = items.empty() ? nullptr : ItemBaseManager::Instance().GetItem(items.front().ID);
     if (!road) return "";
-    const std::string picture = "Road/" + road->Model;
+    std::string picture = "Road/" + road->Model;
     if (Assets::FindSprite(picture)) return picture;
     Log::Error("LevelUpWnd: no picture of the road [{}]", road->Model);
     return "";

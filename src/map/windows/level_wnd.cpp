@@ -40,9 +40,9 @@ std::optional<Goal> TargetOf(const LevelSetup& level) {
 
 std::vector<Goal> GoalsOf(const LevelSetup& level) {
     // In the order of `ELevelSetupLimitType`, from 1.
-    const std::vector<Goal> rules{{"不可丢弃", Localize("不可丢弃")},
-                                  {"不可烧焦", Localize("不可烧焦")},
-                                  {"不可失去顾客", Localize("不失去顾客")}};
+    std::vector<Goal> rules{{"不可丢弃", Localize("不可丢弃")},
+                            {"不可烧焦", Localize("不可烧焦")},
+                            {"不可失去顾客", Localize("不失去顾客")}};
     if (level.Type == ESceneType::INGAME_TZ) return rules;
 
     std::vector<Goal> goals;
