@@ -82,7 +82,7 @@ TEST_F(Programs, WithoutSoundTheGameRunsSilentAndEndsCleanlyOnSigterm) {
     const auto [status, output] = Shell(R"(
         XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none brisolet 2>log & game=$!
         until grep -qs 'without sound' log; do kill -0 $game || exit 99; sleep 0.05; done
-        sleep 0.5; kill -TERM $game && wait $game && ls brisolet/lock)");
+        sleep 0.5; kill -TERM $game && wait $game && ls -d brisolet)");
     EXPECT_EQ(status, 0) << output << Shell("cat log").Output;
 }
 

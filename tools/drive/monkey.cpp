@@ -35,14 +35,16 @@ std::vector<std::string> CurrentScreen() {
     return names;
 }
 
+void AddBoundControls(const Object& object, std::vector<const Object*>& controls) {
+    if (!object.IsActiveSelf()) return;
+    if (object.Get<ui::BindingSource>()) controls.push_back(&object);
+    for (const Object* child : object.Children()) AddBoundControls(*child, controls);
+}
+
 std::vector<const Object*> Controls() {
     std::vector<const Object*> controls;
     for (const BoxCollider* collider : BoxCollider::AllLive()) controls.push_back(&collider->GetObject());
-    for (const Object* top : Scene::TopObjects()) {
-        for (const auto* source : top->GetAllInChildren<ui::BindingSource>()) {
-            if (source->IsLive()) controls.push_back(&source->GetObject());
-        }
-    }
+    for (const Object* top : Scene::TopObjects()) AddBoundControls(*top, controls);
     return controls;
 }
 

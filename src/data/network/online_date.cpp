@@ -1,60 +1,24 @@
-#include <nlohmann/json.hpp>
-
 #include "data/consts.h"
+#include "data/network/time_replies.h"
 #include "data/network_manager.h"
 #include "engine/core/strings.h"
-#include "engine/ports/clock.h"
 #include "engine/web/web_request.h"
 
 namespace brisolet {
-namespace {
-
-using nlohmann::json;
-
-std::optional<DateTime> FromUnixMilliseconds(std::string_view text) {
-    constexpr int64_t kLatest = (kMaxDateTicks - kUnixEpochTicks) / kTicksPerMillisecond;
-    const auto milliseconds = ParseNumber<int64_t>(text);
-    if (!milliseconds || *milliseconds < 0 || *milliseconds > kLatest) return std::nullopt;
-    const Ticks utc = kUnixEpochTicks + *milliseconds * kTicksPerMillisecond;
-    return DateTime(utc + Port<Clock>::Get().UtcOffsetAt(utc));
-}
-
-/// The text or whole number at that place in a JSON reply; empty for anything else.
-std::string MemberOf(const std::string& reply, std::initializer_list<const char*> path) {
-    const json document = json::parse(reply, nullptr, false);
-    const json* value = &document;
-    for (const char* name : path) {
-        if (!value->contains(name)) return "";
-        value = &value->at(name);
-    }
-    return value->is_string() ? value->get<std::string>() : value->is_number_integer() ? value->dump() : "";
-}
-
-std::optional<DateTime> ReadFirstService(const std::string& reply) {
-    return FromUnixMilliseconds(MemberOf(reply, {"data", "t"}));
-}
-
-std::optional<DateTime> ReadSecondService(const std::string& reply) {
-    return DateTime::Parse(MemberOf(reply, {"sysTime2"}));
-}
-
-}  // namespace
 
 Routine NetworkManager::GetOnlineDate(bool showError) {
     mIsOnlineDateTimeInit = false;
-    co_await AskForDate(Consts::OnlineTimeUrl_TaoBao(), ReadFirstService);
-    if (!mIsOnlineDateTimeInit) co_await AskForDate(Consts::OnlineTimeUrl_Suning(), ReadSecondService);
+    co_await AskForDate(Consts::OnlineTimeUrl_TaoBao(), ReadFirstTimeReply);
+    if (!mIsOnlineDateTimeInit) co_await AskForDate(Consts::OnlineTimeUrl_Suning(), ReadSecondTimeReply);
     if (!mIsOnlineDateTimeInit && showError) OnComplete();
 }
 
 Routine NetworkManager::GetOnlineDateFromObservatory() {
-    return AskForDate(Consts::OnlineTimeUrl(), [](const std::string& reply) {
-        return FromUnixMilliseconds(reply.size() > 2 ? reply.substr(2) : "");
-    });
+    return AskForDate(Consts::OnlineTimeUrl(), ReadObservatoryReply);
 }
 
 Routine NetworkManager::GetOnlineDateFromMessaging() {
-    return AskForDate(Consts::OnlineTimeUrl_QQ(), [](const std::string& reply) { return DateTime::Parse(reply); });
+    return AskForDate(Consts::OnlineTimeUrl_QQ(), ReadMessagingReply);
 }
 
 Routine NetworkManager::AskForDate(std::string address, DateReader read) {

@@ -1,10 +1,36 @@
 #include "data/player/player_data.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/player/player_fields.h"
 #include "data/player_data_helper.h"
 
 namespace brisolet {
+namespace {
+
+/// Brings every number of a record within bounds that no play reaches, and that leave the rules room to add to it.
+template <class Value>
+void KeepInBounds(Value& value) {
+    if constexpr (std::is_same_v<Value, int>) {
+        value = std::clamp(value, -PlayerDataHelper::kMaxBalance, PlayerDataHelper::kMaxBalance);
+    } else if constexpr (std::is_same_v<Value, Ticks>) {
+        value = std::clamp<Ticks>(value, 0, kMaxDateTicks);
+    } else if constexpr (std::is_same_v<Value, float>) {
+        value = std::isnan(value) ? 0 : std::clamp<float>(value, 0, PlayerDataHelper::kMaxBalance);
+    } else if constexpr (HasFields<Value>) {
+        Fields<Value>::Visit(value, [](int, std::string_view, auto& member) { KeepInBounds(member); });
+    } else if constexpr (requires { value.second; }) {
+        KeepInBounds(value.second);
+    } else if constexpr (requires { value.begin(); }) {
+        for (auto& entry : value) KeepInBounds(entry);
+    }
+}
+
+}  // namespace
 
 void PlayerData::Init() {
+    KeepInBounds(*this);
     PlayerDataHelper::Init();
 }
 

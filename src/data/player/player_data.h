@@ -156,7 +156,7 @@ struct PlayerData {
     struct HuoDongDatas HuoDongDatas;
     struct PayDatas PayDatas;
 
-    /// Fills the live balances. Run it whenever a record has become the current one.
+    /// Tames absurd numbers and fills the live balances. Run it whenever a record has become the current one.
     void Init();
 };
 

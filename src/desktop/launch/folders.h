@@ -9,7 +9,8 @@ namespace brisolet {
 /// The packed content, beside the program's folder or where it is installed. Throws `StartupError`.
 std::string FindContentFolder();
 
-/// The player's folder: made if need be, writable, and kept from other copies of the game while this lives.
+/// The player's folder: made if need be, and kept from other copies of the game while this lives.
+/// One that is read-only or full is logged, and used all the same.
 class HomeFolder {
 public:
     /// Empty for the user's data folder. Throws `StartupError`.
