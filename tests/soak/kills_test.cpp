@@ -129,6 +129,8 @@ TEST_F(RandomKills, WhileDownloadingLeaveAWholeBundleInTheCache) {
     constexpr size_t kBundleSize = 500'000;
     const std::string versions[] = {MakeArchive({{"menu", std::string(kBundleSize, 'a')}}),
                                     MakeArchive({{"menu", std::string(kBundleSize, 'b')}})};
+    // Until a save has noted the content's version, each start empties the cache.
+    EarlierRun([&] { Do("prepare 10010\n save"); });
     // Made by the victim, since a server's threads don't survive a fork.
     std::optional<LoopbackServer> server;
     const auto download = [&] {

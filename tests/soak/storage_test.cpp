@@ -34,8 +34,9 @@ protected:
     }
 
     void WinALevelThatCannotBeSaved() {
-        EXPECT_TRUE(Do("prepare 10081 all\n load 10081\n play")["won"]);
+        Do("prepare 10081 all");
         EXPECT_EQ(PlayerDataHelper::Gem, kSavedDiamonds);
+        EXPECT_TRUE(Do("load 10081\n play")["won"]);
         PlayerDataHelper::AddZuan(1);
         Do("run 5\n save\n expect-error \"can't write playerdata.save\"");
         Game().ExpectError("");

@@ -61,7 +61,7 @@ public:
             {60, &Monkey::TapTwoAtOnce}, {100, &Monkey::Drag},       {20, &Monkey::Hold},
             {20, &Monkey::TurnWheel},   {15, &Monkey::Type},         {15, &Monkey::PressBack},
             {15, &Monkey::Pause},       {10, &Monkey::JumpClock},    {12, &Monkey::Wait},
-            {3, &Monkey::LetBotPlay},
+            {6, &Monkey::LetBotPlay}, {60, &Monkey::HeadForLevel},
         };
         int total = 0;
         for (const auto& habit : kHabits) total += habit.Weight;
@@ -155,9 +155,19 @@ private:
         mSession.RunFrames();
     }
     void Wait() { RunFramesUpTo(3 * Session::kFramesPerSecond); }
+    /// Left to chance, it would spend its life in the shops.
+    void HeadForLevel() {
+        std::vector<std::string> signposts = {"LevelWnd:OnClickButtonStart", "InGameMainWnd:OnClickButtonLevel"};
+        for (const std::string& name : CurrentScreen()) signposts.push_back(name + ":OnClickButtonClose");
+        for (const std::string& signpost : signposts) {
+            const Object* control = Target::Named(signpost).Find();
+            if (const auto point = control ? ReachablePoint(*control) : std::nullopt) return TapAt(*point);
+        }
+        TapControl();
+    }
     /// Chance alone wins no level, and so would never see what follows a win.
     void LetBotPlay() {
-        if (!GameLevel::Instance) return Wait();
+        if (!GameLevel::Instance) return HeadForLevel();
         try {
             Play(mSession, kBotTapsPerSecond, mRandom.Range(5, 120));
         } catch (const CommandError&) {

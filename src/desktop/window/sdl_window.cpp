@@ -58,7 +58,13 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOnDisplay() {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::OpenOffscreen(Vec2 pixels) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver leaks, and is unloaded before the leak checker could tell its leaks from ours.
+    constexpr const char* kDrivers = "dummy";
+#else
+    constexpr const char* kDrivers = "offscreen,dummy";
+#endif
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kDrivers, SDL_HINT_OVERRIDE);
     // Nobody reads this window's events, so a signal that became one would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<SdlWindow> window(new SdlWindow);

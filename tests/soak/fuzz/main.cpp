@@ -1,10 +1,10 @@
 // brisolet-fuzz TARGET CORPUS [LIBFUZZER OPTION]..., or --list for the targets.
 
-#include <nlohmann/json.hpp>
-
+#include <filesystem>
 #include <fstream>
 
 #include "data/player/save_helper.h"
+#include "drive/window_sample.h"
 #include "engine/core/log.h"
 #include "soak/fuzz/targets.h"
 
@@ -35,7 +35,7 @@ void StartGameIn(const std::string& home) {
     options.Launch.Overrides = {"log.level=error", "sdk.payment=silent"};
     gGame = new drive::Session(options);
     gGame->Start();
-    gGame->Execute("wait LoginWnd/AnchorBottom/ButtonStart");
+    drive::FinishStartUp(*gGame);
     // Neither the session's copy of the log nor the disk could keep up.
     Log::SetListener({});
     SaveHelper::ReadError = true;

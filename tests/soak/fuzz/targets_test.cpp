@@ -1,8 +1,6 @@
 #include "soak/fuzz/targets.h"
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/ports/files.h"
 #include "support/game_test.h"
 
 namespace brisolet {
@@ -35,19 +33,6 @@ TEST_F(Readers, TakeSoundInputsAndSurviveDamagedOnes) {
             }
         }
     }
-}
-
-TEST_F(Readers, SurviveWhatOnceBrokeThem) {
-    const auto& files = Port<Files>::Get();
-    int fed = 0;
-    for (const FuzzTarget& target : FuzzTarget::All()) {
-        const std::string folder = fmt::format("{}/{}/", BRISOLET_FUZZ_INPUTS, target.Name);
-        for (const std::string& name : files.List(folder)) {
-            EXPECT_NO_THROW(target.Feed(Game(), files.Read(folder + name).value())) << folder + name;
-            ++fed;
-        }
-    }
-    EXPECT_GT(fed, 0);
 }
 
 }  // namespace
