@@ -57,11 +57,11 @@ public:
             int Weight;
             void (Monkey::*Do)();
         } kHabits[] = {
-            {500, &Monkey::TapControl}, {150, &Monkey::TapAnywhere}, {80, &Monkey::TapTwice},
-            {60, &Monkey::TapTwoAtOnce}, {100, &Monkey::Drag},       {20, &Monkey::Hold},
-            {20, &Monkey::TurnWheel},   {15, &Monkey::Type},         {15, &Monkey::PressBack},
-            {15, &Monkey::Pause},       {10, &Monkey::JumpClock},    {12, &Monkey::Wait},
-            {6, &Monkey::LetBotPlay}, {60, &Monkey::HeadForLevel},
+            {500, &Monkey::TapControl},  {150, &Monkey::TapAnywhere}, {80, &Monkey::TapTwice},
+            {60, &Monkey::TapTwoAtOnce}, {100, &Monkey::Drag},        {20, &Monkey::Hold},
+            {20, &Monkey::TurnWheel},    {15, &Monkey::Type},         {15, &Monkey::PressBack},
+            {15, &Monkey::Pause},        {10, &Monkey::JumpClock},    {12, &Monkey::Wait},
+            {6, &Monkey::LetBotPlay},    {60, &Monkey::HeadForLevel},
         };
         int total = 0;
         for (const auto& habit : kHabits) total += habit.Weight;

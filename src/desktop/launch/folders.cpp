@@ -69,8 +69,7 @@ std::string FindContentFolder() {
 }
 
 HomeFolder::HomeFolder(const std::string& requested)
-    : mPath(MakeHome(requested.empty() ? DefaultHome() : fs::path(requested))),
-      mLock(mPath, O_RDONLY | O_DIRECTORY) {
+    : mPath(MakeHome(requested.empty() ? DefaultHome() : fs::path(requested))), mLock(mPath, O_RDONLY | O_DIRECTORY) {
     if (!mLock) RefuseHome(mPath, LastSystemError());
     // The system drops the lock however the process ends. On a file system without locks the game runs unlocked.
     if (flock(mLock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

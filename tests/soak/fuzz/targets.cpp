@@ -55,7 +55,8 @@ Texts TableSamples() {
 
 template <class... Rows>
 bool DecodesAsAny(std::string_view input) {
-    return ((DecodeTable<Rows>(input).has_value() + GlobalScript::Deserialize<ItemArray<Rows>>(input).has_value()) + ...);
+    return ((DecodeTable<Rows>(input).has_value() + GlobalScript::Deserialize<ItemArray<Rows>>(input).has_value()) +
+            ...);
 }
 
 bool FeedTable(Session&, std::string_view input) {
@@ -135,8 +136,9 @@ bool FeedSdk(Session& game, std::string_view input) {
 
 std::span<const FuzzTarget> FuzzTarget::All() {
     static constexpr FuzzTarget kTargets[] = {
-        {"save", SaveSamples, FeedSave},       {"table", TableSamples, FeedTable}, {"bundle", BundleSamples, FeedBundle},
-        {"config", ConfigSamples, FeedConfig}, {"time", TimeSamples, FeedTime},    {"sdk", SdkSamples, FeedSdk},
+        {"save", SaveSamples, FeedSave},       {"table", TableSamples, FeedTable},
+        {"bundle", BundleSamples, FeedBundle}, {"config", ConfigSamples, FeedConfig},
+        {"time", TimeSamples, FeedTime},       {"sdk", SdkSamples, FeedSdk},
     };
     return kTargets;
 }
