@@ -30,10 +30,10 @@ void OnlineWnd::AddStep(const OnlineBase& step) {
     Object& item = mItemGrid->AddRow(*mItemControl, std::to_string(step.ID));
     WindowExtensions::SetUserData(item, &step);
     const auto name = At<ui::Label>(item, "LabelName");
-    name->SetText(fmt::format("在线{}分钟奖励", step.Time));
+    name->SetLocalized("在线{0}分钟奖励", step.Time);
     if (const auto gift = HeadlineOf(RewardBaseManager::Instance().GetItem(step.Reward))) {
         At<ui::Sprite>(item, "SpriteIcon/SpriteIcon")->SetSprite(gift->Icon);
-        At<ui::Label>(item, "SpriteIcon/Label")->SetText(gift->Name + gift->Text(false));
+        At<ui::Label>(item, "SpriteIcon/Label")->SetText(Localize(gift->Name) + gift->Text(false));
     }
     At(item, "SpriteIcon/ToggleItem")->SetActive(step.ID < current);
     At(item, "SpriteIcon/Label")->SetActive(step.ID >= current);
@@ -52,7 +52,7 @@ void OnlineWnd::OnFrame() {
         const auto seconds = static_cast<int>(std::fmod((left + kRoundUp) / 1000, 3600.0f));
         mCurrentLabel->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
     } else {
-        mCurrentLabel->SetText("可领取奖励");
+        mCurrentLabel->SetText(Localize("可领取奖励"));
     }
     if (SceneHelper::CheckOnlineHight()) At(mCurrentLabel->GetObject(), "../SpriteIcon/Effect")->SetActive(true);
 }
