@@ -1,7 +1,5 @@
 #include "desktop/launch/host.h"
 
-#include <malloc.h>
-
 #include "desktop/launch/configuration.h"
 #include "desktop/ports/curl_http.h"
 #include "desktop/ports/desktop_device.h"
@@ -32,13 +30,6 @@ std::string Configure(const LaunchOptions& options) {
     return content;
 }
 
-/// Left to itself the C library soon serves even atlas pages from its heap, where each scene change leaves holes
-/// that are never given back. Mapped apart, a page's memory returns to the system when it is freed.
-void KeepLargeBlocksOutOfTheHeap() {
-    constexpr int kLargeBlock = 4 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-}
-
 template <class... Interfaces>
 void Withdraw() {
     (Port<Interfaces>::Withdraw(), ...);
@@ -47,7 +38,6 @@ void Withdraw() {
 }  // namespace
 
 Host::Host(const LaunchOptions& options) : mContent(Configure(options)), mHome(options.Home) {
-    KeepLargeBlocksOutOfTheHeap();
     Port<Clock>::Provide<SystemClock>();
     Port<Files>::Provide<DiskFiles>(mHome.Path(), mContent);
     Port<Preferences>::Provide<FilePreferences>();
