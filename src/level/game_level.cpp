@@ -7,6 +7,7 @@
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
 #include "ui/touch.h"
+#include "shell/ui_helper.h"
 
 namespace brisolet {
 namespace {
@@ -18,9 +19,8 @@ bool IsGuideRunning() {
 }
 
 /// It reads 00:00 only in the last tenth of a second.
-std::string MinutesAndSeconds(int millisecondsLeft) {
-    const int seconds = (std::max(millisecondsLeft, 0) + 900) / 1000;
-    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+std::string TimerText(int millisecondsLeft) {
+    return MinutesAndSeconds((Ticks{millisecondsLeft} + 900) * kTicksPerMillisecond);
 }
 
 MachineInfo* MachineAt(Vec2 screenPoint) {
@@ -84,7 +84,7 @@ void GameLevel::OnUpdate() {
 void GameLevel::CheckEnd() {
     if (!IsTimed()) return CheckGameOverByCutomerLeave();
     const int left = GetLeaveTimeCount();
-    Window<FightMainWnd>::IfOpen([left](auto& hud) { hud.UpdateTimerLabel(MinutesAndSeconds(left)); });
+    Window<FightMainWnd>::IfOpen([left](auto& hud) { hud.UpdateTimerLabel(TimerText(left)); });
     if (left <= 0) GameOverByTimeOut();
 }
 

@@ -106,6 +106,8 @@ private:
     static inline Ticks videoCheckTime = 0;
 };
 
+/// "09:59", without the hours.
+std::string MinutesAndSeconds(Ticks left);
 /// "05:09:59". The hours don't wrap.
 std::string ClockText(Ticks left);
 /// The same below one day; from there on in days and hours.

@@ -13,17 +13,13 @@
 #include "ui/sprite.h"
 #include "ui/text/localization.h"
 #include "ui/tweens.h"
+#include "shell/ui_helper.h"
 
 namespace brisolet {
 namespace {
 
 constexpr int kDepthBehindPopUps = 20;
 constexpr int kDepthBeforePopUps = 110;
-
-std::string MinutesAndSeconds(Ticks left) {
-    const int64_t seconds = std::max<Ticks>(left, 0) / kTicksPerSecond;
-    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-}
 
 std::string UnlimitedTimeText(Ticks left) {
     return left < kTicksPerHour ? MinutesAndSeconds(left) : fmt::format("{}{}", left / kTicksPerHour, Localize("小时"));

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "data/player/save_helper.h"
 #include "data/player_data_helper.h"
@@ -9,6 +10,8 @@
 #include "publisher/orders/pay_waiting_wnd.h"
 #include "support/game_test.h"
 #include "support/recording_host.h"
+#include "publisher/orders/pay_order_detail_wnd.h"
+#include "ui/text/localization.h"
 
 namespace brisolet {
 namespace {
@@ -219,6 +222,20 @@ TEST_F(Orders, AnAbandonedOrderDoesNotHideAPaidOneFromTheStartUpQuery) {
     EXPECT_EQ(Order(0).State, none);
     EXPECT_EQ(Order(1).State, success);
     EXPECT_EQ(PlayerDataHelper::Gem, DiamondsIn(kDiamondPack));
+}
+
+TEST_F(Orders, EveryStateHasItsHelpInEveryLanguage) {
+    ReachTitle();
+    for (const std::string_view language : kLanguageNames) {
+        Do(fmt::format("language {}", language));
+        std::set<std::string> helps;
+        for (const auto state : {none, success, fail, cancel, successpay_waitverify, successpay_verifyfail}) {
+            Window<PayOrderDetailWnd>::Open()->Bind({.State = state, .PayingId = kGiftPack});
+            Do("run 0.4\n check");
+            helps.insert(Do("get PayOrderDetailWnd/AnchorCenter/LabelContent")["text"].get<std::string>());
+        }
+        EXPECT_EQ(helps.size(), 6u) << language;
+    }
 }
 
 /// Cuts the power in one of the changes to the disk, leaving half of a write behind.

@@ -129,12 +129,25 @@ TEST_F(Store, TheShopListsFeaturedPacksAndThenTheOthersByPrice) {
     Pass(Consts::LIBAO_UNLOCK_LEVEL);
     Pass(10300);
     EXPECT_EQ(listed(), (std::vector{102, 109, 116, 119, 118}));
-    Do("run 1\n check");
 
     // Any new player's pack ends that offer, and 118 opens 121.
     User().LiBaoGot = {101, 118};
     User().HolidayLiBaoIdx2 = -1;
     EXPECT_EQ(listed(), (std::vector{116, 119, 121}));
+}
+
+TEST_F(Store, EveryOfferFitsItsPlaceInEveryLanguage) {
+    for (const int level : {Consts::LIBAO_UNLOCK_LEVEL, 10300, 10700}) Pass(level);
+    User().LiBaoGot = {120};
+    User().HolidayLiBaoGroup = ELiBaoGroup::WEEKDAY;
+    for (const std::string_view language : kLanguageNames) {
+        SCOPED_TRACE(language);
+        Do(fmt::format("language {}\n open BuyHeartWnd\n check", language));
+        for (const EShopWnd tab : {EShopWnd::ITEM, EShopWnd::GEM, EShopWnd::LIBAO}) {
+            Window<ShopWnd>::Open()->Bind(tab, true);
+            Do("run 1\n check");
+        }
+    }
 }
 
 TEST_F(Store, EveryGiftPackHasItsPictureAndFitsTheWindowThatOffersIt) {
@@ -185,7 +198,6 @@ TEST_F(Store, TheDailyHeartPackIsOfferedOnceUnlockedAndUntilBought) {
     EXPECT_EQ(offers(), 0u);
     Pass(Consts::LIBAO_UNLOCK_LEVEL);
     EXPECT_EQ(offers(), 1u);
-    Do("check");
     Do("tap BuyHeartWnd:OnClickButtonLiBao\n gone BuyHeartWnd\n tap RewardWnd:OnClickButtonConfirm");
     EXPECT_GT(User().WuDiTime, Now());
     EXPECT_EQ(offers(), 0u);

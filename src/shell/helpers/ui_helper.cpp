@@ -32,6 +32,11 @@ QualityLook LookOf(EItemQuality quality) {
 
 }  // namespace
 
+std::string MinutesAndSeconds(Ticks left) {
+    const int64_t seconds = std::max<Ticks>(left, 0) / kTicksPerSecond;
+    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
 std::string ClockText(Ticks left) {
     const int64_t seconds = std::max<Ticks>(left, 0) / kTicksPerSecond;
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);

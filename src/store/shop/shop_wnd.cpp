@@ -21,6 +21,7 @@
 #include "ui/layout/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/tweens.h"
+#include "level/windows/fight_pause_wnd.h"
 
 namespace brisolet {
 namespace {
