@@ -4,6 +4,8 @@
 #include "publisher/ads/android_ads.h"
 #include "publisher/ads/permissions.h"
 #include "support/recording_host.h"
+#include "publisher/ads/other_platforms.h"
+#include "support/log_capture.h"
 
 namespace brisolet::PlixaAds {
 namespace {
@@ -53,6 +55,18 @@ TEST_F(AdBridge, TheAnswerToItsOwnPermissionRequestStartsTheSdkAgain) {
     EXPECT_EQ(mHost.TakeCalls(), Calls{});
     android::ActivityListener::onRequestPermissionsResult(1024, "phone;storage", "0;-1");
     EXPECT_EQ(mHost.TakeCalls(), Calls{"InitSdk"});
+}
+
+TEST_F(AdBridge, OtherPlatformsOnlyLogOrRefuse) {
+    const LogCapture log;
+    WinPlixaAD desktop;
+    ios::IOSPlixaAD phone;
+    for (IPlixaAds* ads : std::initializer_list<IPlixaAds*>{&desktop, &phone}) {
+        ads->InitSDK();
+        ads->ShowVideoView();
+        EXPECT_THROW(ads->CacheVideo(), Unsupported);
+    }
+    EXPECT_EQ(log.Lines, (Calls{"WinPlixaAD InitSDK", "WinPlixaAD ShowVideoView", "开始初始化 InitSDK"}));
 }
 
 }  // namespace

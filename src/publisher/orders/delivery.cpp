@@ -17,8 +17,6 @@
 #include "store/shop/shop_wnd.h"
 #include "store/shop/vip_wnd.h"
 #include "ui/text/localization.h"
-#include "level/items/use_item_wnd.h"
-#include "level/windows/fight_fail_wnd.h"
 
 namespace brisolet {
 namespace {

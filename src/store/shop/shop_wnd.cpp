@@ -21,7 +21,6 @@
 #include "ui/layout/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/tweens.h"
-#include "level/windows/fight_pause_wnd.h"
 
 namespace brisolet {
 namespace {
