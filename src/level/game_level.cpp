@@ -6,8 +6,8 @@
 #include "shell/guide/level_guide_manager.h"
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
-#include "ui/touch.h"
 #include "shell/ui_helper.h"
+#include "ui/touch.h"
 
 namespace brisolet {
 namespace {

@@ -4,6 +4,7 @@
 #include "data/player_data_manager.h"
 #include "engine/motion/tween.h"
 #include "shell/scene_helper.h"
+#include "shell/ui_helper.h"
 #include "store/reward_wnd.h"
 #include "store/shop/shop_wnd.h"
 #include "store/shop/vip_wnd.h"
@@ -13,7 +14,6 @@
 #include "ui/sprite.h"
 #include "ui/text/localization.h"
 #include "ui/tweens.h"
-#include "shell/ui_helper.h"
 
 namespace brisolet {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "publisher/ads/ad_events.h"
 #include "publisher/ads/android_ads.h"
-#include "publisher/ads/permissions.h"
-#include "support/recording_host.h"
 #include "publisher/ads/other_platforms.h"
+#include "publisher/ads/permissions.h"
 #include "support/log_capture.h"
+#include "support/recording_host.h"
 
 namespace brisolet::PlixaAds {
 namespace {

@@ -7,10 +7,10 @@
 #include "desktop/ports/disk_files.h"
 #include "engine/core/strings.h"
 #include "publisher/orders/pay_offer.h"
+#include "publisher/orders/pay_order_detail_wnd.h"
 #include "publisher/orders/pay_waiting_wnd.h"
 #include "support/game_test.h"
 #include "support/recording_host.h"
-#include "publisher/orders/pay_order_detail_wnd.h"
 #include "ui/text/localization.h"
 
 namespace brisolet {

@@ -10,7 +10,8 @@ namespace brisolet::PlixaAds {
 
 class Unsupported : public std::logic_error {
 public:
-    explicit Unsupported(const std::string& operation) : logic_error(operation + " is not supported on this platform") {}
+    explicit Unsupported(const std::string& operation)
+        : logic_error(operation + " is not supported on this platform") {}
 };
 
 /// Only logs what it is asked for.
