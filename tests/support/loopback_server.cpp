@@ -12,6 +12,20 @@ namespace brisolet {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// A pool's threads would still be starting when a test forks, and the child could inherit a lock that one holds.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override { mThreads.emplace_back(std::move(serve)); }
+    void shutdown() override { mThreads.clear(); }
+
+private:
+    std::vector<std::jthread> mThreads;
+};
+
+}  // namespace
+
 struct LoopbackServer::Parts {
     Reply Take(const httplib::Request& request) {
         const std::scoped_lock lock(Lock);
@@ -48,6 +62,7 @@ struct LoopbackServer::Parts {
     httplib::Server Server;
     int Port = 0;
     std::thread Listening;
+    std::atomic<bool> Ready = false;
     std::atomic<bool> Ending = false;
     std::mutex Lock;
     std::map<std::string, Reply> Replies;
@@ -64,8 +79,13 @@ LoopbackServer::LoopbackServer() : mParts(std::make_unique<Parts>()) {
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
     mParts->Port = server.bind_to_any_port("127.0.0.1");
     if (mParts->Port < 0) throw std::runtime_error("can't listen on the loopback address");
+    server.new_task_queue = [this] {
+        auto* queue = new ThreadPerConnection;
+        mParts->Ready = true;
+        return queue;
+    };
     mParts->Listening = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    while (!mParts->Ready || !server.is_running()) std::this_thread::sleep_for(1ms);
 }
 
 LoopbackServer::~LoopbackServer() {
