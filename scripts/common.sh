@@ -2,6 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# For the sanitized build: it shares what the packer has rendered, and forgives the system's libraries their leaks.
+export BRISOLET_PACK_CACHE=${BRISOLET_PACK_CACHE:-$PWD/build/pack-cache}
+export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0
+
 # Installs what is missing of one section of packages.txt.
 install_packages() {
     local package missing=() sudo=()
