@@ -22,6 +22,7 @@ class WebRequest;
 class NetworkManager : public Singleton<NetworkManager> {
 public:
     using Names = std::span<const std::string>;
+    using OnAllCompleteHandler = Callback;
 
     NetworkManager();
 
@@ -29,7 +30,7 @@ public:
     struct ServerConfig ServerConfig;
     AssetBundleInfoList AssetBundleConfig_Local;
     /// Runs once, when the current sequence completes.
-    Callback AllCompleteHandler;
+    OnAllCompleteHandler AllCompleteHandler;
     bool mFirstInitFinish = false;
     /// The announcement in each language.
     std::vector<std::string> mGongGao;

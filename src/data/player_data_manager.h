@@ -64,7 +64,10 @@ public:
     void OnUserAttrib(struct UserAttrib user) { UserAttrib() = std::move(user); }
     void OnMainAttrib(const struct MainAttrib& attributes) { MainAttrib() = attributes; }
     void OnPveRecords(struct PveRecords records) { PveRecords() = std::move(records); }
-    void OnBackPack(Package package, bool = false) { BackPack() = std::move(package); }
+    void OnBackPack(Package package, bool = false) {
+        BackPack() = std::move(package);
+        BackPack().Init();
+    }
     void Clear() { mData.reset(); }
 
     // Hearts and their timers (player/hearts.cpp).

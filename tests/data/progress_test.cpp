@@ -91,6 +91,14 @@ TEST_F(Machines, AdviceFollowsTheUpgradesLeftUntilTheRegionIsFull) {
     EXPECT_EQ(Player().GetRegionUpgradeFullStarCount(2), 2);
 }
 
+TEST_F(Machines, WithoutAVideoNoFreeUpgradeIsOfferedAndNoMachineIsUnlockedByAsking) {
+    Consts::GLOBAL_VERSION = 1;
+    UnlockAll();
+    EXPECT_FALSE(Player().isHaveFreeUpgrade(kRegion, 4));
+    EXPECT_EQ(Player().GetMachineUpgradeInfo(kTopping), nullptr);
+    EXPECT_TRUE(SceneHelper::NewOpenMachine.empty());
+}
+
 using Progress = PlayerTest;
 
 TEST_F(Progress, PassedLevelsAreCountedUpToTheFirstNeverPlayed) {

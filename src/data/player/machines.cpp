@@ -131,10 +131,12 @@ bool PlayerDataManager::MayUpgradeForVideo(const RegionUpgradeBase& step) {
 }
 
 bool PlayerDataManager::isHaveFreeUpgrade(int regionId, int recomLevel) {
+    // Asked first, so that without a video the machines are not looked at, and none is unlocked here.
+    if (Consts::GLOBAL_VERSION == 0 || !MainScript::PlayVideoIsReady() || MainScript::mVideoType != 0) return false;
     const auto qualifies = [&](const auto* step) {
         return step->RecomLevel == recomLevel && MayUpgradeForVideo(*step);
     };
-    return Consts::GLOBAL_VERSION != 0 && std::ranges::any_of(OpenUpgrades(regionId), qualifies);
+    return std::ranges::any_of(OpenUpgrades(regionId), qualifies);
 }
 
 }  // namespace brisolet

@@ -95,4 +95,8 @@ std::vector<Item*> Package::FindEquipItems() {
     return StacksWhere(*this, IsWorn);
 }
 
+void Package::Init() {
+    for (auto& [id, item] : Items) item.Init();
+}
+
 }  // namespace brisolet

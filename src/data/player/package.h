@@ -28,6 +28,8 @@ struct Item {
 
     bool IsEquipment() const;
     std::optional<EquipItem> ToEquipItem();
+    /// Nothing to set up: a stack is whole as it is read. Answers true.
+    bool Init() { return true; }
 };
 
 /// The backpack. Several stacks may hold the same item; "base" always means an `ItemBase` id.
@@ -57,10 +59,15 @@ struct Package {
     Item* FindEquipItemWaitSub(EItemSub sub);
     /// Those that are equipped.
     std::vector<Item*> FindEquipItems();
+
+    /// Sets up every stack; part of making a record the current one.
+    void Init();
 };
 
 struct Packages {
     Package BackPack;
+
+    void Init() { BackPack.Init(); }
 };
 
 }  // namespace brisolet

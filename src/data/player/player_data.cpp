@@ -31,6 +31,7 @@ void KeepInBounds(Value& value) {
 
 void PlayerData::Init() {
     KeepInBounds(*this);
+    Packages.Init();
     PlayerDataHelper::Init();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -45,6 +46,8 @@ template <class RowType, auto FirstKey = &RowType::ID, auto SecondKey = nullptr>
 class TableManager : public Singleton<TableManager<RowType, FirstKey, SecondKey>> {
 public:
     using Row = RowType;
+    /// Answers true to be handed the next row.
+    using CallbackHandler = std::function<bool(const Row&)>;
     static constexpr bool kIsComposite = !std::is_null_pointer_v<decltype(SecondKey)>;
 
     TableManager() : mItemArray(TableRows<Row>::Read()) {
@@ -83,7 +86,7 @@ public:
     }
 
     /// Hands the rows of `GetItems` to the handler for as long as it answers true.
-    void ForEach(int first, auto&& handler) const {
+    void ForEach(int first, const CallbackHandler& handler) const {
         for (const Row& row : GetItems(first)) {
             if (!handler(row)) return;
         }

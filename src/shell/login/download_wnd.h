@@ -8,7 +8,8 @@ namespace brisolet {
 /// The progress of a download that the player has agreed to, or after a failure a button to try again.
 class DownloadWnd final : public BaseWindow {
 public:
-    Callback ConfirmHandler;
+    using OnClickConfirmHandler = Callback;
+    OnClickConfirmHandler ConfirmHandler;
 
     void OnClickButtonConfirm() { ConfirmHandler(); }
 
