@@ -3,6 +3,7 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/core/time.h"
+#include "engine/ports/game_services.h"
 #include "publisher/main_thread_call.h"
 #include "publisher/tromb_game_sdk.h"
 #include "shell/dialogs/message_wnd.h"
@@ -13,6 +14,7 @@
 #include "shell/talk/talk_wnd.h"
 #include "shell/ui_helper.h"
 #include "support/game_test.h"
+#include "ui/sound.h"
 
 namespace brisolet {
 namespace {
@@ -131,6 +133,21 @@ TEST_F(Shell, AFinishedVideoPaysOnceEvenBehindAFailingAction) {
     Do("expect-error \"broken action\"");
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Player().UserAttrib().VideoWatchCount, 1);
+}
+
+TEST_F(Shell, ACloudLoadRefreshesTheSettingsOnlyOnAChapterMap) {
+    const auto soundShownAfterCloudLoad = [&] {
+        Window<GameSettingWnd>::Open();
+        Do("run 0.1");
+        ui::SetSoundVolume(0);
+        Port<GameServices>::Get().OnCloudLoadComplete(true);
+        return Do("get GameSettingWnd/AnchorCenter/Grid/ToggleSound")["value"].get<bool>();
+    };
+    ToTitle();
+    EXPECT_TRUE(soundShownAfterCloudLoad());
+    ui::SetSoundVolume(0.5f);
+    Do("load 3000");
+    EXPECT_FALSE(soundShownAfterCloudLoad());
 }
 
 TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
