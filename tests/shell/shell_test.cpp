@@ -156,6 +156,18 @@ TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
     for (const char* line : {"score level 5", "score level 113", "score level 235"}) EXPECT_EQ(Logged(line), 1) << line;
 }
 
+TEST_F(Shell, ARewardTakesACellForEachPartAndMultipliesWhole) {
+    ToTitle();
+    RewardBase reward{.Gold = 5, .Dimond = 2, .Items = {"1004", "2", "987654", "1"}};
+    reward.WuDiTime = 30;
+    EXPECT_EQ(UIHelper::ComputerRewardSize(reward), 5) << "an item that the tables lack still counts";
+    const RewardBase doubled = UIHelper::RewardBaseDouble(reward);
+    EXPECT_EQ(doubled.Gold, 10);
+    EXPECT_EQ(doubled.WuDiTime, 60);
+    EXPECT_EQ(doubled.Items, (std::vector<std::string>{"1004", "4", "987654", "2"}));
+    EXPECT_EQ(reward.Items[1], "2");
+}
+
 TEST_F(Shell, PricesAndCountdownsReadAsTheLanguageWants) {
     Set("device.language", "English");
     ToTitle();
