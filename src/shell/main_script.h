@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/date_time.h"
+#include "engine/ports/analytics.h"
 #include "engine/scene/object.h"
 #include "shell/reports.h"
 #include "ui/text/localization.h"
@@ -47,6 +48,8 @@ public:
     static inline std::string mSessionId;
     static inline Ticks mStartGameTime = 0;
     static inline std::string mAdvertisingId;
+    /// The main analytics service's account of this device, set up on the first frame.
+    static inline MainAnalytics::Account account;
 
     /// A new player's taps on machines in the first three minutes, counted while the flag is set.
     static inline int mFirst_3min_click = 0;

@@ -109,7 +109,7 @@ void MainScript::SendHighScroe(int levelId) {
     Log::Info("SendHighScroe");
     if (Consts::CheatMode) return;
     const int level = CumulativeLevel(levelId);
-    if (level < kAccountLevelLimit) Port<MainAnalytics>::Get().SetAccountLevel(level);
+    if (level < kAccountLevelLimit) Port<MainAnalytics>::Get().SetAccountLevel(account.Level = level);
     Services().SubmitScore(CloudLeaderboardIds::level, level);
 }
 

@@ -115,11 +115,12 @@ void MainScript::OnFirstFrame() {
 
 void MainScript::SetUpAnalyticsAccount() {
     auto& analytics = Port<MainAnalytics>::Get();
-    analytics.SetAccount({.Id = analytics.DeviceId(),
-                          .Type = MainAnalytics::EAccountType::Anonymous,
-                          .Level = 1,
-                          .GameServer = "国服",
-                          .Name = Player().UserAttrib().ID});
+    account = {.Id = analytics.DeviceId(),
+               .Type = MainAnalytics::EAccountType::Anonymous,
+               .Level = 1,
+               .GameServer = "国服",
+               .Name = Player().UserAttrib().ID};
+    analytics.SetAccount(account);
 }
 
 void MainScript::OnPlayerLoaded(const std::string& error) {
