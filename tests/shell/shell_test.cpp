@@ -150,6 +150,21 @@ TEST_F(Shell, ACloudLoadRefreshesTheSettingsOnlyOnAChapterMap) {
     EXPECT_FALSE(soundShownAfterCloudLoad());
 }
 
+TEST_F(Shell, Base64FallsBackToTheTextItself) {
+    const struct {
+        const char* encoding;
+        std::string text;
+        std::string decoded;
+    } cases[] = {
+        {"utf-8", MainScript::EncodeBase64("utf-8", "红心 ok"), "红心 ok"},
+        {"utf-8", "not base64!", "not base64!"},
+        {"utf-8", "/w==", "/w=="},  // the one byte 0xff, which is no text
+        {"latin-1", "b2s=", "b2s="},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MainScript::DecodeBase64(c.encoding, c.text), c.decoded) << c.text;
+    EXPECT_EQ(MainScript::EncodeBase64("latin-1", "ok"), "ok");
+}
+
 TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
     ToTitle();
     for (const int level : {10050, 20030, 30050}) MainScript::SendHighScroe(level);
