@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ public:
     };
 
     static constexpr int64_t NOTIFICATION_SECOND_DELAY = 72'000;
+
+    /// How the player data manager answers a request: with an error text, empty on success.
+    using OnResponse = std::function<void(const std::string& error)>;
 
     static inline Handle<MainScript> Instance;
 

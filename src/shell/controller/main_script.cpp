@@ -106,7 +106,7 @@ void MainScript::OnFirstFrame() {
     StartSecondAnalytics();
     SetLanguage(StoredLanguage());
     mPayingData.reset();
-    Player().Register(EOpCode::InGame, RequestInGameCmd{}, OnPlayerLoaded);
+    Player().Register(EOpCode::InGame, RequestInGameCmd{}, OnResponse(OnPlayerLoaded));
     TrombGameSDK::initSDK(Player().UserAttrib().ID);
     SetUpAnalyticsAccount();
     RemindToComeBack();
