@@ -58,13 +58,13 @@ void LiBaoWnd::Bind(int id) {
     At<ui::Label>(center, "SpriteZhe/LabelZhe")->SetText(UIHelper::GetZheText(pack.Zhe));
     At<ui::Label>(center, "ButtonConfirm/Label")->SetText(UIHelper::GetLocalPrice(pack.ID, pack.RMB, pack.RMBios));
 
-    const RewardBase* reward = RewardBaseManager::Instance().GetItem(pack.Reward);
-    if (!reward) return;
     const bool forNewPlayers = pack.Group == ELiBaoGroup::NEW_PLAYER;
     At(center, "TextureBg/SpriteBg")->SetActive(!forNewPlayers);
     At(center, "TextureBg/SpriteBg1")->SetActive(forNewPlayers);
     At(center, "Grid")->SetActive(!forNewPlayers);
     At(center, "Grid1")->SetActive(forNewPlayers);
+    const RewardBase* reward = RewardBaseManager::Instance().GetItem(pack.Reward);
+    if (!reward) return;
     FillCells(*At(center, forNewPlayers ? "Grid1" : "Grid"), *reward, forNewPlayers);
 }
 
