@@ -68,7 +68,7 @@ void TaskGotWnd::ShowButtons() {
 }
 
 void TaskGotWnd::OnVideoDone() {
-    Window<TaskGotWnd>::IfOpen([](auto& window) { window.Collect(true); });
+    Window<TaskGotWnd>::IfOpen(&TaskGotWnd::AddVideoReward);
     ResourcesWnd::Refresh();
 }
 

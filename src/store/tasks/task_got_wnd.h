@@ -11,6 +11,8 @@ class TaskGotWnd final : public BaseWindow {
 public:
     /// What follows a video that was watched to its end.
     static void OnVideoDone();
+    /// The video's way of collecting: the reward twice.
+    void AddVideoReward() { Collect(true); }
 
 private:
     void OnCreate() override;
