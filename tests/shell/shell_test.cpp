@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "data/consts.h"
 #include "data/network_manager.h"
 #include "data/player_data_manager.h"
@@ -131,6 +133,29 @@ TEST_F(Shell, AFinishedVideoPaysOnceEvenBehindAFailingAction) {
     Do("expect-error \"broken action\"");
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Player().UserAttrib().VideoWatchCount, 1);
+}
+
+TEST_F(Shell, WorkFromAnotherThreadRunsInTheNextFrameOnTheMainOneInOrder) {
+    ToTitle();
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<std::string> ran;
+    const auto note = [&](std::string name) {
+        return
+            [&ran, &mainThread, name] { ran.push_back(std::this_thread::get_id() == mainThread ? name : "elsewhere"); };
+    };
+    std::thread worker([&] {
+        MainThreadCall::SafeCallback(note("first"));
+        MainThreadCall::SafeCallback([&, later = note("queued by the second")] {
+            ran.push_back("second");
+            MainThreadCall::SafeCallback(later);
+        });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    Do("run 0.017");
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    Do("run 0.017");
+    EXPECT_EQ(ran.back(), "queued by the second");
 }
 
 TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
