@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -22,6 +25,13 @@ private:
     void Collect(bool doubled);
     void ConfirmAddReward(const RewardBase& reward);
 
+    Handle<ui::Grid> mItemGrid;
+    Handle<Object> mItemControl;
+    std::array<Handle<Object>, 3> mSpriteTaskStar;  ///< one for each stage taken today
+    Handle<ui::Label> mLabelTip;
+    Handle<Object> mButtonConfirm;  ///< beside the video's button
+    Handle<Object> mButtonVideo;
+    Handle<Object> mButtonConfirm2;  ///< alone
     /// Null once it has been taken.
     const RewardBase* mRewardBase = nullptr;
 };
