@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "data/consts.h"
 #include "data/network_manager.h"
 #include "data/player_data_manager.h"
@@ -163,6 +165,29 @@ TEST_F(Shell, Base64FallsBackToTheTextItself) {
     };
     for (const auto& c : cases) EXPECT_EQ(MainScript::DecodeBase64(c.encoding, c.text), c.decoded) << c.text;
     EXPECT_EQ(MainScript::EncodeBase64("latin-1", "ok"), "ok");
+}
+
+TEST_F(Shell, WorkFromAnotherThreadRunsInTheNextFrameOnTheMainOneInOrder) {
+    ToTitle();
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<std::string> ran;
+    const auto note = [&](std::string name) {
+        return
+            [&ran, &mainThread, name] { ran.push_back(std::this_thread::get_id() == mainThread ? name : "elsewhere"); };
+    };
+    std::thread worker([&] {
+        MainThreadCall::SafeCallback(note("first"));
+        MainThreadCall::SafeCallback([&, later = note("queued by the second")] {
+            ran.push_back("second");
+            MainThreadCall::SafeCallback(later);
+        });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    Do("run 0.017");
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    Do("run 0.017");
+    EXPECT_EQ(ran.back(), "queued by the second");
 }
 
 TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
