@@ -106,6 +106,8 @@ TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     LoadMap();
     Tap(Chest(kFirstChallenge));
     ReadGuide(16, 2);
+    // A challenge that may be tried answers whatever its view shows.
+    CityLevel::Instance->GetChapterChestInfo(kFirstChallenge)->InitViewType(OPENING);
     Tap(Chest(kFirstChallenge));
     EXPECT_EQ(TextOf("LevelWnd/AnchorCenter/SpriteTitle/Label"), "Challenge");
     Do("run 1\n check\n tap LevelWnd:OnClickButtonStart\n wait FightMainWnd\n play\n expect won true");

@@ -156,13 +156,7 @@ void CityLevel::ScheduleFollowUpOfWin() {
     for (const auto& [afterLevel, chest] : kChestsToPointOut) {
         if (SceneHelper::LastWinLevel == afterLevel) return PointOutChest(chest);
     }
-    constexpr int kSecondLevel = LevelIdOf(1, 2);
-    if (mNextLevelId == kSecondLevel) {
-        // The new player's tutorial waits for this window, so it opens whatever else is showing.
-        After(kNextLevelDelay, [] { LevelWnd::Offer(kSecondLevel); });
-    } else {
-        WhenUndisturbedAfter(kNextLevelDelay, [this] { OfferNextLevel(); });
-    }
+    After(kNextLevelDelay, [this] { OfferNextLevel(); });
 }
 
 void CityLevel::PointOutChest(int chestId) {
@@ -172,6 +166,10 @@ void CityLevel::PointOutChest(int chestId) {
 }
 
 void CityLevel::OfferNextLevel() const {
+    constexpr int kSecondLevel = LevelIdOf(1, 2);
+    // The new player's tutorial waits for this window, so it opens whatever else is showing.
+    if (mNextLevelId == kSecondLevel) return LevelWnd::Offer(kSecondLevel);
+    if (!IsUndisturbed()) return;
     LevelWnd::Offer(mNextLevelId > 0 ? mNextLevelId : mHaveCardLevelId);
 }
 
