@@ -101,6 +101,7 @@ void InGameMainWnd::InitChestPointPos(ChapterChestInfo& chest) {
         button.Get<ui::Widget>()->SetSize(size);  // the labels keep to its edges
     }
 
+    for (const char* sign : {"LabelItem", "LabelDownload", "LabelDian"}) At(button, sign)->SetActive(false);
     const bool isLocked = chest.mType == EChapterChestType::NONE;
     const auto keyCount = At<ui::Label>(button, "Label");
     keyCount->SetActive(isLocked);

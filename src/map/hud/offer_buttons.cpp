@@ -95,10 +95,11 @@ void InGameMainWnd::UpdateCountdowns() {
         const bool isForNewPlayers = PackOf(*button)->Group == GiftPackOffers::NEW_PLAYER;
         const Ticks left =
             (isForNewPlayers ? GiftPackOffers::NewPlayerPackEnd() : mHolidayLiBaoEndDate.ToTicks()) - Now();
+        // Hidden, it leaves the grid's rows; the next refresh decides what takes its place.
         if (left > 0) {
             ShowTimeLeft(*button, left);
         } else {
-            button->Destroy();
+            button->SetActive(false);
         }
     }
 }

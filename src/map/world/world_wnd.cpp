@@ -69,7 +69,8 @@ void WorldWnd::InitChapterPointPos(WorldChapterInfo& marker) {
     item.SetActive(true);
     item.SetName(std::to_string(chapter->ID));
     item.SetPosition(InUi(marker.GetObject()));
-    At<BoxCollider>(item, "ButtonLevel")->Size = Handle(marker.Get<BoxCollider>())->Size * kPixelsPerSceneUnit;
+    const Vec3 area = Handle(marker.Get<BoxCollider>())->Size;
+    At<BoxCollider>(item, "ButtonLevel")->Size = {Vec2(area) * kPixelsPerSceneUnit, 0};
     marker.mUiCenter = At<UICenter>(item, "ButtonLevel");
 
     const bool isOpen = SceneHelper::IsChapterOpen(*chapter);
