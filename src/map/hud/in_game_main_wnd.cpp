@@ -107,8 +107,7 @@ void InGameMainWnd::OnWindowReopen() {
 }
 
 void InGameMainWnd::OnFrame() {
-    UpdateCountdowns();
-    UpdateVideoButton();
+    if (UpdateCountdowns()) UpdateVideoButton();
 }
 
 void InGameMainWnd::Init() {
