@@ -99,9 +99,12 @@ void WorldWnd::MoveScrollView() {
     if (mLastWorldChapterInfo) mLastWorldChapterInfo->mUiCenter->OnCenter();
 }
 
+Vec3 WorldWnd::GetScrollViewCenterObjPos() const {
+    return mScrollViewCenterObj ? Camera::UiToScene(mScrollViewCenterObj->Position()) : Vec3(0);
+}
+
 void WorldWnd::OnLateFrame() {
-    if (WorldLevel::Instance)
-        WorldLevel::Instance->SetSceneParentPos(Camera::UiToScene(mScrollViewCenterObj->Position()));
+    if (WorldLevel::Instance) WorldLevel::Instance->SetSceneParentPos(GetScrollViewCenterObjPos());
 }
 
 void WorldWnd::OnClickButtonLevel(Object& button) {
