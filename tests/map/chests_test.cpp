@@ -97,6 +97,44 @@ TEST_F(Chests, TheLollipopMachineFillsTheStoreEveryFourHours) {
     EXPECT_EQ(TextOf(counter), "30/40");
 }
 
+TEST_F(Chests, TheLollipopWindowSellsTheRestOfABatchAtADiamondForEachSixMinutes) {
+    BeginAfter(12);
+    Player().SetChapterChestLv(kLollipopMachine, 1);
+    Ticks& started = Player().UserAttrib().CakeTime;
+    started = Now();
+    LoadMap();
+    Tap("InGameMainWnd/AnchorTopLeft/GameObject/ButtonItem1");
+    const std::string price = "BangBangTangWnd/AnchorCenter/ButtonConfirm/Label";
+    const struct {
+        Ticks Left;
+        int Diamonds;
+    } cases[] = {
+        {Consts::RESTORE_CAKE_TICKS, 41},
+        {6 * kTicksPerMinute, 2},
+        {5 * kTicksPerMinute + 59 * kTicksPerSecond, 1},
+    };
+    for (const auto& [left, diamonds] : cases) {
+        // What is left once the frames below have run.
+        started = Now() + left + kTicksPerSecond / 2 - Consts::RESTORE_CAKE_TICKS;
+        Do("run 0.1");
+        EXPECT_EQ(TextOf(price), fmt::format("{} {}", Localize("立即完成"), diamonds)) << left;
+    }
+
+    const Ticks before = started;
+    Tap("BangBangTangWnd:OnClickButtonConfirm");
+    EXPECT_EQ(TopWindow(), "ShopWnd") << "without diamonds";
+    EXPECT_EQ(started, before);
+    Do("tap ShopWnd:OnClickButtonClose\n run 1");
+
+    PlayerDataHelper::AddZuan(10);
+    Tap("BangBangTangWnd:OnClickButtonConfirm");
+    EXPECT_EQ(started, before - Consts::RESTORE_CAKE_TICKS);
+    EXPECT_EQ(PlayerDataHelper::Gem, 9);
+    Do("run 0.5");
+    EXPECT_EQ(TopWindow(), "ResourcesWnd");
+    EXPECT_EQ(ChestView(kLollipopMachine), OPEN3STAR);
+}
+
 TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     constexpr int kSecondChallenge = 1010;
     BeginAfter(50, {16});
