@@ -80,9 +80,10 @@ void CityLevel::OnStart() {
 }
 
 void CityLevel::InitOnCenterAndOpenWnd() {
-    if (SceneHelper::CurrentScene->Type == ESceneType::MAIN) {
-        ScheduleFollowUp(CenterOnArrival());
-    } else if (SceneHelper::EnterHuoDongId > 0 && std::exchange(SceneHelper::EnterHuoDongSceneFirst, false)) {
+    // An event's map stays where it begins, and has no winnings to show.
+    const bool isChapterMap = SceneHelper::CurrentScene->Type == ESceneType::MAIN;
+    ScheduleFollowUp(isChapterMap && CenterOnArrival());
+    if (!isChapterMap && SceneHelper::EnterHuoDongId > 0 && std::exchange(SceneHelper::EnterHuoDongSceneFirst, false)) {
         WhenUndisturbedAfter(1, [] { Window<HuoDongTipWnd>::Open(); });
     }
 }
