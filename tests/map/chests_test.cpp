@@ -137,6 +137,7 @@ TEST_F(Chests, TheLollipopWindowSellsTheRestOfABatchAtADiamondForEachSixMinutes)
 
 TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     constexpr int kSecondChallenge = 1010;
+    constexpr int kThirdChallenge = 1014;
     BeginAfter(50, {16});
     Player().SetChapterChestLv(kSecondChallenge, 1);
     Player().UserAttrib().Heart = 0;
@@ -153,6 +154,7 @@ TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     EXPECT_LT(OffCenter(Chest(kFirstChallenge)), 2);
     EXPECT_EQ(Player().UserAttrib().Heart, 0);
     EXPECT_TRUE(TextOf(Chest(kSecondChallenge) + "/LabelItem").starts_with("03:5"));
+    EXPECT_FALSE(IsShown(Chest(kThirdChallenge) + "/LabelItem")) << "it is locked, and shows its keys there";
 
     Tap(Chest(kFirstChallenge));
     const std::string wait = "TiaoZhanLevelTipWnd/AnchorCenter/LabelTime";

@@ -114,7 +114,8 @@ void InGameMainWnd::InitChestPointPos(ChapterChestInfo& chest) {
         notice->SetLocalized("即将开业");
         if (chest.IsShownOpen()) ShowRestaurantSigns(chest);
     } else if (row.Type == EChapterChestBaseType::TIAOZHAN) {
-        FreeSlot(mLabelTiaoZhanTime) = time;
+        // A locked one shows its keys there, and has no wait of its own before it is opened.
+        if (!isLocked) FreeSlot(mLabelTiaoZhanTime) = time;
     } else if (row.Type == EChapterChestBaseType::CAKEMACHINE) {
         mLabelCakeTime = time;
         mLabelDian = notice;
