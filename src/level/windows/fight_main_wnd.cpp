@@ -58,6 +58,13 @@ void FightMainWnd::OnCreate() {
     mSpriteGreat = Find<ui::Sprite>("AnchorCenter/*/SpriteGreat");
     mTransformGreatPos = mSpriteGreat->GetObject().Parent();
     mArrowTransform = Find("AnchorCenter/Arrow");
+    for (ui::WidgetTween* tween : At(*mArrowTransform, "Sprite")->GetAll<ui::WidgetTween>()) {
+        mArrowTween.emplace_back(*tween);
+    }
+    mSliderItem2->SetValue(0);
+    for (const auto& hidden : {ButtonItemPass, mArrowTransform, mButtonHuoDong, mLabelDouble, mTransformSpriteClose}) {
+        hidden->SetActive(false);
+    }
 
     On("OnClickButtonItem1", &FightMainWnd::OnClickButtonItem1);
     On("OnClickButtonItem2", &FightMainWnd::OnClickButtonItem2);
@@ -241,7 +248,10 @@ void FightMainWnd::SetArrow(Vec3 position) {
     constexpr float kShownSeconds = 1.2f;
     mArrowTransform->SetPosition(position);
     mArrowTransform->SetActive(true);
-    ui::RestartTweens(*At(*mArrowTransform, "Sprite"));
+    for (const auto& tween : mArrowTween) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     Tween::AfterGameTime(this, kShownSeconds, [this] { mArrowTransform->SetActive(false); });
 }
 
