@@ -119,7 +119,8 @@ void FightFailWnd::OnClickButtonClose() {
 void FightFailWnd::OnClickButtonVedio() {
     const RegionBase* region = RegionBaseManager::Instance().GetItem(SceneHelper::CurrentScene->RegionId);
     const auto upgradeScene = region ? ParseNumber<int>(region->Prefab) : std::nullopt;
-    if (!upgradeScene) return Log::Error("Region {} has no upgrade scene", SceneHelper::CurrentScene->RegionId);
+    if (!upgradeScene)
+        return Log::Error("FightFailWnd: region [{}] has no upgrade scene", SceneHelper::CurrentScene->RegionId);
     Window<FightFailWnd>::Close();
     LoadingHelper::LoadScene(*upgradeScene);
 }

@@ -71,8 +71,10 @@ void FightMainWnd::OnCreate() {
     On("OnClickButtonPause", [] {
         if (!Level().mDead) Window<FightPauseWnd>::Open();
     });
-    On("OnClickButtonHuoDong",
-       [] { UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(Level().mHuoDongViewId)); });
+    On("OnClickButtonHuoDong", [] {
+        const int event = Level().mHuoDongViewId;
+        if (event > 0) UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(event));
+    });
     On("OnClickButtonPass", [] {
         if (!Level().mDead) Level().WinSave();
     });
