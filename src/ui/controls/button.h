@@ -28,6 +28,10 @@ public:
     bool IsInteractable() const { return mInteractable; }
     void SetInteractable(bool interactable);
 
+    /// What a click plays; empty for nothing.
+    const std::string& Sound() const { return mSound; }
+    void SetSound(std::string sound) { mSound = std::move(sound); }
+
     /// Calls the click handler and `Clicked`, and does nothing else that a click does.
     void SendClick();
 
