@@ -121,6 +121,9 @@ TEST_F(ScreenCommands, CheckReportsEachKindOfFaultOnWhatIsShown) {
         {R"(<ScrollView><Button width="90" height="90"/><Button width="90" height="90" y="-900"/></ScrollView>)",
          nullptr, ""},
         {R"(<Button width="90" height="90" click="Misspelt"/>)", nullptr, "nothing answers Misspelt"},
+        {R"(<Button width="90" height="90" dip="1" sound=""/>)", nullptr, "neither dips nor sounds"},
+        {R"(<Button width="90" height="90" sound=""/>)", nullptr, ""},
+        {R"(<Button width="90" height="90" dip="1" sound="" interactable="false"/>)", nullptr, ""},
     };
     for (const auto& [layout, text, fault] : cases) {
         Object& object = Show(layout);

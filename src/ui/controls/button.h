@@ -31,6 +31,8 @@ public:
     /// What a click plays; empty for nothing.
     const std::string& Sound() const { return mSound; }
     void SetSound(std::string sound) { mSound = std::move(sound); }
+    /// Its scale while pressed, as a share of its own; 1 when it doesn't dip.
+    float PressedScale() const { return mPressedScale; }
 
     /// Calls the click handler and `Clicked`, and does nothing else that a click does.
     void SendClick();
