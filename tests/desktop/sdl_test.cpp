@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "desktop/window/sdl_audio.h"
 #include "desktop/window/sdl_input.h"
 #include "desktop/window/sdl_renderer.h"
@@ -86,6 +90,30 @@ TEST(SdlAudio, ASourceOwnsItsVoiceAndEndsItWithItself) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     Engine::Shutdown();
     Port<Audio>::Withdraw();
+}
+
+TEST(SdlAudio, PausedTheMixerStopsWakingAndClosesCleanly) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    static std::atomic<int> mixes = 0;
+    const auto mixesOver = [](std::chrono::milliseconds time) {
+        const int before = mixes;
+        std::this_thread::sleep_for(time);
+        return mixes - before;
+    };
+    auto audio = std::make_unique<SdlAudio>();
+    Mix_SetPostMix([](void*, Uint8*, int) { ++mixes; }, nullptr);
+    constexpr auto kSeveralBuffers = std::chrono::milliseconds(150);
+    EXPECT_GT(mixesOver(kSeveralBuffers), 0);
+
+    audio->SetPaused(true);
+    audio->SetPaused(true);
+    mixesOver(kSeveralBuffers);  // a buffer may be under way
+    EXPECT_EQ(mixesOver(kSeveralBuffers), 0);
+    audio->SetPaused(false);
+    EXPECT_GT(mixesOver(kSeveralBuffers), 0);
+
+    audio->SetPaused(true);
+    audio.reset();  // would wait for ever for a thread that waits for the lock
 }
 
 }  // namespace
