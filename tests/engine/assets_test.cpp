@@ -63,6 +63,29 @@ TEST(Png, EveryColourTypeBecomesRgba) {
     }
 }
 
+TEST(Png, BandsFollowEachOtherDownThePicture) {
+    Image whole{3, 5, {}};
+    for (int i = 0; i < 4 * 3 * 5; ++i) whole.Pixels.push_back(uint8_t(i));
+    const std::string file = EncodePng(whole);
+    std::vector<std::pair<int, int>> bands;  // top, height
+    std::vector<uint8_t> pixels;
+    const auto start = [](int width, int height) {
+        EXPECT_EQ(width, 3);
+        EXPECT_EQ(height, 5);
+    };
+    const auto take = [&](Image& band, int top) {
+        EXPECT_EQ(band.Width, 3);
+        bands.emplace_back(top, band.Height);
+        pixels.insert(pixels.end(), band.Pixels.begin(), band.Pixels.end());
+    };
+    ASSERT_TRUE(DecodePngInBands(file, 2, start, take));
+    EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}, {4, 1}}));
+    EXPECT_EQ(pixels, whole.Pixels);
+
+    bands.clear();
+    EXPECT_FALSE(DecodePngInBands(file.substr(0, file.size() - 20), 2, start, take));
+}
+
 TEST(Png, RefusesWhatIsDamagedOrTooLarge) {
     const std::string file = EncodePng({2, 2, std::vector<uint8_t>(16, 99)});
     std::string badHeader = file;
