@@ -73,7 +73,7 @@ void VipWnd::ShowTexts(const ZhouKaPayBase& card) {
     const std::string price = UIHelper::GetLocalPrice(card.ID, card.RMB, card.RMBios);
     mLabelButton->SetLocalized("开始试用");
     mLabelButtonTip->SetLocalized("试用3天,之后每周{0}", price);
-    mLabelButtonGot->SetText(fmt::format("{}[FFE46B]{}[-]{}", Localize("领取"), card.Diamond, Localize("钻石")));
+    mLabelButtonGot->SetLocalized("领取{0}钻石", fmt::format("[FFE46B]{}[-]", card.Diamond));
     mLabelName->SetLocalized("{0}即可获得以下内容:", "[00FFFF]" + price + "[-]");
     mLabelGoldEachDay->SetLocalized("每日领取{0}钻石", card.Diamond);
     mLabelHaveGot->SetLocalized(Network().mIsOnlineDateTimeInit ? "已领取" : "网路连接失败！部分活动将不可用！");
