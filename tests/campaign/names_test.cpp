@@ -89,6 +89,7 @@ TEST_F(NamedContent, EveryTextIsTranslated) {
     AddColumns<TaskAchievementManager>(keys, &TaskAchievement::Name);
     AddColumns<TaskDailyManager>(keys, &TaskDaily::Name);
     AddColumns<TaskTypeManager>(keys, &TaskType::Desc);
+    AddColumns<ZhouKaPayBaseManager>(keys, &ZhouKaPayBase::Name);
     for (const std::string& key : keys) EXPECT_TRUE(Localization::Translates(key)) << key;
 }
 
