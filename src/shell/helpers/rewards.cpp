@@ -30,7 +30,7 @@ RewardBase Times(const RewardBase& reward, int factor) {
 
 std::string RewardPart::Text(bool withName) const {
     if (Kind != UnlimitedHearts) return fmt::format("{}+{}", withName ? Localize(Name) : "", Amount);
-    return withName ? Localize("无限+{0}分钟", Amount) : fmt::format("+{}{}", Amount, Localize("分钟"));
+    return withName ? Localize("无限+{0}分钟", Amount) : "+" + Localize("{0}分钟", Amount);
 }
 
 void RewardPart::ShowIn(const Object& cell, bool withName) const {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFirstLevel = 10010;
 
-// The notice is for one country's players, and so is in their language alone.
+// A key like any other text; the button that shows it is offered to domestic players only.
 constexpr std::string_view kAgeNotice =
     "《Brisolet》适龄提示\n"
     "1. 本游戏是一款休闲模拟经营类游戏，适合年满{0}周岁的用户。建议未成年人在家长的陪同和指导下游玩。\n"
@@ -45,7 +45,7 @@ std::string ProgressText(int levelId) {
 }
 
 void ShowAgeNotice(int age) {
-    Window<GongGaoWnd>::Open()->Bind("适龄提示", FormatText(kAgeNotice, age));
+    Window<GongGaoWnd>::Open()->Bind(Localize("适龄提示"), Localize(kAgeNotice, age));
 }
 
 void Tell(std::string_view key) {
