@@ -185,8 +185,7 @@ TEST_F(Rescues, TheOfferAsksToUseWhatIsOwnedAndElseToBuyIt) {
         Own(EItemId::RELIVE, owned);
         Level().ShowItemUseMessage(EItemId::RELIVE, "");
         Do("run 0.5");
-        EXPECT_EQ(Text("UseItemWnd/AnchorCenter/LabelContent"),
-                  Localize(question, Localize(relive.Name)));
+        EXPECT_EQ(Text("UseItemWnd/AnchorCenter/LabelContent"), Localize(question, Localize(relive.Name)));
         EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/ItemControl/SpriteNum"), !priced);
         EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/ItemControl/SpritePrice"), priced);
         EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/SpriteResource"), priced);
