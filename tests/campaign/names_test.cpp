@@ -8,9 +8,12 @@
 #include <set>
 
 #include "data/player/rewards.h"
+#include "data/resources/resources_manager.h"
 #include "data/tables.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/object_pool.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
 #include "level/windows/unlock_tip.h"
 #include "shell/level_goal.h"
 #include "shell/scene_helper.h"
@@ -209,6 +212,8 @@ TEST_F(NamedContent, EveryPictureExists) {
     AddColumns<HuoDongBaseManager>(sprites, &HuoDongBase::Icon);
     AddColumns<ItemBaseManager>(sprites, &ItemBase::Icon);
     AddColumns<ShopPayManager>(sprites, &ShopPay::Icon);
+    for (const auto& talk : TalkBaseManager::Instance().GetAllItem())
+        sprites.insert(talk.Icon.begin(), talk.Icon.end());
     for (const auto& pack : LiBaoPayBaseManager::Instance().GetAllItem())
         sprites.insert(fmt::format("gift_pack_{}", pack.ID));
     for (const auto& row : TaskAchievementManager::Instance().GetAllItem())
@@ -237,17 +242,18 @@ TEST_F(NamedContent, EveryPictureExists) {
     for (const std::string& name : sprites) EXPECT_TRUE(Assets::FindSprite(name)) << name;
 }
 
+int FirstLevelOf(int region) {
+    const auto& levels = LevelSetupManager::Instance().GetAllItem();
+    const auto level = std::ranges::find_if(levels, [&](const auto& row) { return row.RegionId == region; });
+    return level == levels.end() ? 0 : level->ID;
+}
+
 TEST_F(NamedContent, EveryEffectExists) {
     Start();
     const Names effects = NamesPassedTo({"SpawnPrefab(", "PlayCombo("});
-    const auto firstLevel = [](int region) {
-        const auto& levels = LevelSetupManager::Instance().GetAllItem();
-        const auto level = std::ranges::find_if(levels, [&](const auto& row) { return row.RegionId == region; });
-        return level == levels.end() ? 0 : level->ID;
-    };
     // Kitchens and upgrade scenes hold their effects in one pool.
     for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
-        const int level = firstLevel(region.ID);
+        const int level = FirstLevelOf(region.ID);
         ASSERT_NE(level, 0) << region.ID;
         for (const std::string& script :
              {fmt::format("prepare {0}\nload {0}", level), fmt::format("load {}", region.Prefab)}) {
@@ -255,6 +261,21 @@ TEST_F(NamedContent, EveryEffectExists) {
             const ObjectPool* pool = ObjectPool::Named("PoolEffect");
             ASSERT_TRUE(pool) << script;
             for (const std::string& name : effects) EXPECT_TRUE(pool->Holds(name)) << name << " after " << script;
+        }
+    }
+}
+
+TEST_F(NamedContent, EveryCustomerOfAChapterExists) {
+    Start();
+    for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
+        const ChapterBase* chapter = ChapterBaseManager::Instance().GetItem(region.Chapter);
+        ASSERT_TRUE(chapter) << region.ID;
+        EXPECT_FALSE(chapter->CustomerModels.empty()) << chapter->ID;
+        Do(fmt::format("prepare {0}\nload {0}", FirstLevelOf(region.ID)));
+        for (const std::string& model : chapter->CustomerModels) {
+            const bool inScene = Scene::Find("CustomerPrefab/" + model) != nullptr;
+            EXPECT_TRUE(inScene || ResourcesManager::Instance().Load<Prefab>("customer", model))
+                << model << " in " << region.ID;
         }
     }
 }
