@@ -13,5 +13,7 @@ inline constexpr int kWinStreakEvent = 11;
 inline constexpr std::array kEventsWithCounter{kDishesEvent, kLikesEvent, kComboGoldEvent, kCustomersEvent,
                                                kWinStreakEvent};
 inline constexpr std::array kEventsCountingWins{8, 9, 10, kWinStreakEvent};
+/// What a won level adds to these is what it served of their kind.
+inline constexpr std::array kEventsCountingPlay{kDishesEvent, kLikesEvent, kComboGoldEvent, kCustomersEvent};
 
 }  // namespace brisolet

@@ -135,7 +135,9 @@ void GameLevel::WinSave() {
 }
 
 void GameLevel::CountWin() {
-    if (const int count = EventCount(mHuoDongViewId); count > 0) Player().GetHuoDongData(mHuoDongViewId).COUNT += count;
+    if (std::ranges::count(kEventsCountingPlay, mHuoDongViewId) > 0) {
+        Player().GetHuoDongData(mHuoDongViewId).COUNT += EventCount(mHuoDongViewId);
+    }
     for (const int eventId : kEventsCountingWins) {
         if (IsEventRunning(eventId)) ++Player().GetHuoDongData(eventId).COUNT;
     }

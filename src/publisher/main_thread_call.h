@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -15,7 +16,8 @@ public:
     static inline std::thread::id MainThreadID;
 
     /// The action runs in the next frame, after those queued before it.
-    static void SafeCallback(std::function<void()> action);
+    static void SafeCallback(std::function<void()> action) { AddCall(std::move(action)); }
+    static void AddCall(std::function<void()> action);
 
 private:
     void OnCreate() override { MainThreadID = std::this_thread::get_id(); }
@@ -23,6 +25,7 @@ private:
 
     static inline std::mutex mLock;
     static inline std::vector<std::function<void()>> aList;
+    static inline std::atomic<int> count = 0;  ///< lets a frame with nothing queued pass without the lock
 };
 
 }  // namespace brisolet

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/date_time.h"
+#include "engine/ports/analytics.h"
 #include "engine/scene/object.h"
 #include "shell/reports.h"
 #include "ui/text/localization.h"
@@ -38,6 +40,9 @@ public:
 
     static constexpr int64_t NOTIFICATION_SECOND_DELAY = 72'000;
 
+    /// How the player data manager answers a request: with an error text, empty on success.
+    using OnResponse = std::function<void(const std::string& error)>;
+
     static inline Handle<MainScript> Instance;
 
     static inline bool Guide = true;        ///< the master switch of both tutorials
@@ -47,6 +52,8 @@ public:
     static inline std::string mSessionId;
     static inline Ticks mStartGameTime = 0;
     static inline std::string mAdvertisingId;
+    /// The main analytics service's account of this device, set up on the first frame.
+    static inline MainAnalytics::Account account;
 
     /// A new player's taps on machines in the first three minutes, counted while the flag is set.
     static inline int mFirst_3min_click = 0;

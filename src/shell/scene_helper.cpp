@@ -122,7 +122,8 @@ std::vector<int> SceneHelper::GetHuoDongListNow() {
 }
 
 std::array<int, 3> SceneHelper::ComputerStarLevel(int chapter) {
-    std::array<int, 3> passed{};
+    auto& passed = computerStarLevels;
+    passed = {};
     for (const LevelSetup& point : LevelSetupManager::Instance().GetAllItem()) {
         if (point.Type != ESceneType::INGAME || point.Sublevel.size() != passed.size()) continue;
         if (chapter > 0 && point.Chapter != chapter) continue;

@@ -75,7 +75,9 @@ public:
     static std::vector<int> GetHuoDongListNow();
 
     /// How many first, second and third sub-levels are passed in a chapter, or with 0 in all of them.
+    /// The answer is also kept in `computerStarLevels`.
     static std::array<int, 3> ComputerStarLevel(int chapter);
+    static inline std::array<int, 3> computerStarLevels{};
 };
 
 }  // namespace brisolet

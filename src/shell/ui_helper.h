@@ -37,6 +37,16 @@ std::vector<RewardPart> PartsOf(const RewardBase& reward);
 /// What many screens share.
 class UIHelper {
 public:
+    using OnFlyIconAnimFinishHandler = Callback;
+    using OnErrorHandler = Callback;
+
+    /// The colours of the item qualities, by hue out of 359. Their names don't follow their hues.
+    static const Color GREEN;   ///< 120, green
+    static const Color BLUE;    ///< 61, yellow
+    static const Color PURPLE;  ///< 359, red
+    static const Color ORANGE;  ///< 184, cyan
+    static const Color GOLD;    ///< 293, magenta
+
     // Reward cells (helpers/rewards.cpp). A cell has "Sprite/Label" and "Sprite/SpriteIcon". The kinds come
     // in the order diamonds, gold, items, unlimited hearts.
 
@@ -78,9 +88,10 @@ public:
 
     /// A copy of the icon, made under `parent`, flies between two world points and is gone.
     static void FlyIconAnim(Object& parent, const Object& icon, Vec3 from, Vec3 to, float fromScale, float toScale,
-                            float flyTime, float delay, Callback finished = {}, bool unscaledTime = false);
+                            float flyTime, float delay, OnFlyIconAnimFinishHandler finished = {},
+                            bool unscaledTime = false);
     /// The one-button error box, with a text that is already localized.
-    static void SetError(std::string_view text, Callback confirmed = {});
+    static void SetError(std::string_view text, OnErrorHandler confirmed = {});
 
     /// The window that suits the event's type; none for null (store/events/event_wnd.cpp).
     static void OpenHuoDongWnd(const HuoDongBase* event);

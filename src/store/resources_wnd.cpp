@@ -61,6 +61,8 @@ void ResourcesWnd::OnCreate() {
     mLabelHeartTime = bar.Find<ui::Label>("SpritHeart/SpriteIcon/Label");
     mLabelWuDi = bar.Find<ui::Label>("SpritHeart/LabelWuDi");
     mButtonVip = bar.Find("ButtonVip");
+    mLabelLiBaoTime = bar.Find<ui::Label>("ButtonVip/SpriteTime/Label");
+    mLabelLiBaoZhe = bar.Find<ui::Label>("ButtonVip/Background/SpriteZhe/Label");
     mLabelWuDi->SetActive(false);
 
     On("OnClickButtonAddZuan", [] { Window<ShopWnd>::Open()->Bind(EShopWnd::GEM); });

@@ -40,6 +40,8 @@ private:
     Handle<ui::Sprite> mSpriteGoldIcon;
     Handle<ui::Sprite> mSpriteGemIcon;
     Handle<Object> mButtonVip;
+    Handle<ui::Label> mLabelLiBaoTime;  ///< the weekly card's button keeps its layout's texts
+    Handle<ui::Label> mLabelLiBaoZhe;
     bool mLiBaoUnlock = true;  ///< the weekly card's button is in use
     bool mVipHight = true;     ///< and highlighted
 };

@@ -43,6 +43,7 @@ void RewardWnd::OnCreate() {
     mButtonConfirm = Find("AnchorCenter/ButtonConfirm");
     mButtonVideoLabel = Find<ui::Label>("AnchorCenter/ButtonVideo/Label");
     mLabelHuoDongTitle = Find<ui::Label>("AnchorCenter/LabelHuoDongTitle");
+    mSound = Get<ui::SoundPlayer>();
     for (const auto& object : {mItemControl, mButtonCancel, mButtonVideo}) object->SetActive(false);
     mLabelHuoDongTitle->SetActive(false);
     Tween::AfterRealTime(this, kEffectDelay, [this] { mEffect->SetActive(true); });
@@ -96,7 +97,7 @@ void RewardWnd::AddVideoReward() {
     if (triple) Player().AddRewardBase(&mRewardBase);
     Player().Save();
     BindRewardBase(triple ? UIHelper::RewardBaseTriple(mRewardBase) : UIHelper::RewardBaseDouble(mRewardBase));
-    Get<ui::SoundPlayer>()->Play();
+    if (mSound) mSound->Play();
 }
 
 void RewardWnd::Dismiss() {

@@ -7,6 +7,9 @@
 #include "ui/fwd.h"
 
 namespace brisolet {
+namespace ui {
+class SoundPlayer;
+}
 
 /// Shows a reward that its opener has granted and saved. It grants nothing itself but the extra copies
 /// that a video earns.
@@ -51,7 +54,8 @@ private:
     Handle<Object> mButtonConfirm;
     Handle<ui::Label> mButtonVideoLabel;
     Handle<ui::Label> mLabelHuoDongTitle;
-    bool isVideoDouble = false;  ///< the video's copies have been granted
+    Handle<ui::SoundPlayer> mSound;  ///< played when a video's copies are added
+    bool isVideoDouble = false;      ///< the video's copies have been granted
     int mDoubleType = kPlain;
 };
 

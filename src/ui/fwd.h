@@ -17,5 +17,6 @@ class TextInput;
 class Toggle;
 class Typewriter;
 class Widget;
+class WidgetTween;
 
 }  // namespace brisolet::ui

@@ -9,6 +9,8 @@ namespace {
 class NotingRenderer final : public Renderer {
 public:
     TextureId CreateTexture(const Image&) override { return ++mTextures; }
+    TextureId CreateTexture(int, int) override { return ++mTextures; }
+    void WriteRows(TextureId, const Image&, int) override {}
     void UpdateTexture(TextureId, const Image&, const Rect&) override {}
     void DestroyTexture(TextureId) override {}
     void Draw(Color, std::span<const DrawCall> calls) override {

@@ -90,6 +90,13 @@ TEST_F(Motion, TweensWaitLoopAndAnswerToTheirId) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Motion, AValueThatDoesNotChangeStaysExactlyWhatItWas) {
+    bool drifted = false;
+    Tween::Value(Owner::Program(), 6, 6, 1, [&](float v) { drifted = drifted || v != 6; }).SetEase(EEase::Linear);
+    Seconds(1.5f);
+    EXPECT_FALSE(drifted);
+}
+
 TEST_F(Motion, KillAllCompletesOnlyWhenAsked) {
     for (const bool complete : {false, true}) {
         Object& object = Object::Create("Mover");

@@ -119,6 +119,7 @@ TEST_F(Cooking, SomeCookersHandTheirFoodOnByThemselves) {
     EXPECT_EQ(Ready(kVanilla, 1), Foods{kVanilla});
     EXPECT_EQ(Ready(kMint), Foods{});
     EXPECT_EQ(Ready(kOnions, 1), Foods{kOnions});
+    EXPECT_EQ(Level().GetMachineOnlyAnimatorFromScene(kOnionPan)->GetReadyFoodList(), Foods{kOnions});
     EXPECT_EQ(Ready(kGlass, 1), Foods{kGlass});
     Tap(kFryer);
     Tap(kChurn);

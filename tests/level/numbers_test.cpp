@@ -121,6 +121,8 @@ TEST_F(LevelPlanning, CustomersAndDishesByTarget) {
     EXPECT_EQ(Draw({.Target = dishes, .TargetValue = 40, .Timer = 45}).mSpawnTime, 36000 / 13);
     mPrice = 0;
     EXPECT_LE(Draw({.Target = money, .TargetValue = 500}).mDishTotalNumber, 6);
+    // Dishes worth nothing still fill the chains that the target expects.
+    EXPECT_EQ(Draw({.Target = money, .TargetValue = 500, .Combo = 80}).mDishsAliasBaseList.size(), 10);
 }
 
 TEST_F(LevelPlanning, SlackCountsFullyInEasyLevelsAndHalfInOthers) {

@@ -22,11 +22,13 @@ struct Placed {
     std::vector<int> Foods;  ///< it has pieces for
     bool HasOwnFood = false;
     bool IsForceCook = false;
+    int Num = 0;  ///< below 0 for a twin, which shares the row of its machine
 };
 
 std::string MachineXml(const Placed& machine, int place) {
-    std::string xml = fmt::format(R"(<MachineInfo MachineId="{}" IsForceCook="{}" x="{}" y="{}"><With.BoxCollider/>)",
-                                  machine.Row.ID, machine.IsForceCook, place % 14 * 1.2 - 8, -1.5 - place / 14 * 1.2);
+    std::string xml =
+        fmt::format(R"(<MachineInfo MachineId="{}" Num="{}" IsForceCook="{}" x="{}" y="{}"><With.BoxCollider/>)",
+                    machine.Row.ID, machine.Num, machine.IsForceCook, place % 14 * 1.2 - 8, -1.5 - place / 14 * 1.2);
     if (machine.HasOwnFood)
         xml += fmt::format(R"(<FoodInfo FoodId="{}" State="READY" ActiveForever="true"/>)", machine.Row.ID);
     for (const int food : machine.Foods) {
@@ -129,10 +131,12 @@ void KitchenTest::Begin() {
         {{.ID = kRoaster, .NextId = kBrewer, .CookingFood = kBeans}},
         {{.ID = kBrewer, .NextId = kCoffee, .CookingFood = kCoffee}},
         {{.ID = kCoffee, .Type = FOOD}, 1, {kCoffee}},
+        {{.ID = kOnionPan}, 1, {kOnions}, false, false, MachineInfo::kForShow},
     };
     std::vector<RegionMachineBase> rows;
     std::vector<RegionUpgradeBase> upgrades;
     for (const Placed& machine : machines) {
+        if (machine.Num < 0) continue;
         rows.push_back(machine.Row);
         for (const int lv : {0, 1}) {
             upgrades.push_back(

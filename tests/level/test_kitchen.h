@@ -10,7 +10,8 @@ namespace brisolet {
 class KitchenTest : public GameTest {
 protected:
     enum : int {
-        // A flipped patty rests on a tray, and goes on a bun. Onions are fried whenever they run out.
+        // A flipped patty rests on a tray, and goes on a bun. Onions are fried whenever they run out, and the pan
+        // has a twin without a look of its own.
         kPatty = 9001,
         kGrill,
         kTray,

@@ -97,8 +97,47 @@ TEST_F(Chests, TheLollipopMachineFillsTheStoreEveryFourHours) {
     EXPECT_EQ(TextOf(counter), "30/40");
 }
 
+TEST_F(Chests, TheLollipopWindowSellsTheRestOfABatchAtADiamondForEachSixMinutes) {
+    BeginAfter(12);
+    Player().SetChapterChestLv(kLollipopMachine, 1);
+    Ticks& started = Player().UserAttrib().CakeTime;
+    started = Now();
+    LoadMap();
+    Tap("InGameMainWnd/AnchorTopLeft/GameObject/ButtonItem1");
+    const std::string price = "BangBangTangWnd/AnchorCenter/ButtonConfirm/Label";
+    const struct {
+        Ticks Left;
+        int Diamonds;
+    } cases[] = {
+        {Consts::RESTORE_CAKE_TICKS, 41},
+        {6 * kTicksPerMinute, 2},
+        {5 * kTicksPerMinute + 59 * kTicksPerSecond, 1},
+    };
+    for (const auto& [left, diamonds] : cases) {
+        // What is left once the frames below have run.
+        started = Now() + left + kTicksPerSecond / 2 - Consts::RESTORE_CAKE_TICKS;
+        Do("run 0.1");
+        EXPECT_EQ(TextOf(price), fmt::format("{} {}", Localize("立即完成"), diamonds)) << left;
+    }
+
+    const Ticks before = started;
+    Tap("BangBangTangWnd:OnClickButtonConfirm");
+    EXPECT_EQ(TopWindow(), "ShopWnd") << "without diamonds";
+    EXPECT_EQ(started, before);
+    Do("tap ShopWnd:OnClickButtonClose\n run 1");
+
+    PlayerDataHelper::AddZuan(10);
+    Tap("BangBangTangWnd:OnClickButtonConfirm");
+    EXPECT_EQ(started, before - Consts::RESTORE_CAKE_TICKS);
+    EXPECT_EQ(PlayerDataHelper::Gem, 9);
+    Do("run 0.5");
+    EXPECT_EQ(TopWindow(), "ResourcesWnd");
+    EXPECT_EQ(ChestView(kLollipopMachine), OPEN3STAR);
+}
+
 TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     constexpr int kSecondChallenge = 1010;
+    constexpr int kThirdChallenge = 1014;
     BeginAfter(50, {16});
     Player().SetChapterChestLv(kSecondChallenge, 1);
     Player().UserAttrib().Heart = 0;
@@ -106,6 +145,8 @@ TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     LoadMap();
     Tap(Chest(kFirstChallenge));
     ReadGuide(16, 2);
+    // A challenge that may be tried answers whatever its view shows.
+    CityLevel::Instance->GetChapterChestInfo(kFirstChallenge)->InitViewType(OPENING);
     Tap(Chest(kFirstChallenge));
     EXPECT_EQ(TextOf("LevelWnd/AnchorCenter/SpriteTitle/Label"), "Challenge");
     Do("run 1\n check\n tap LevelWnd:OnClickButtonStart\n wait FightMainWnd\n play\n expect won true");
@@ -113,6 +154,7 @@ TEST_F(Chests, AChallengeCostsNoHeartAndAllOfThemThenWait) {
     EXPECT_LT(OffCenter(Chest(kFirstChallenge)), 2);
     EXPECT_EQ(Player().UserAttrib().Heart, 0);
     EXPECT_TRUE(TextOf(Chest(kSecondChallenge) + "/LabelItem").starts_with("03:5"));
+    EXPECT_FALSE(IsShown(Chest(kThirdChallenge) + "/LabelItem")) << "it is locked, and shows its keys there";
 
     Tap(Chest(kFirstChallenge));
     const std::string wait = "TiaoZhanLevelTipWnd/AnchorCenter/LabelTime";

@@ -151,6 +151,19 @@ TEST_F(Town, WhatFollowsAWinGivesWayToOtherWindows) {
     EXPECT_EQ(TopWindow(), "GameSettingWnd");
 }
 
+TEST_F(Town, AnEventsMapStaysPutButStillTellsOfADoneTask) {
+    constexpr int kPicnicMap = 3900;
+    BeginAfter(13);
+    Player().GetCurrentTaskDailyId();
+    auto& task = Player().TaskDailyData();
+    task.Count = task.CountMax;
+    Do(fmt::format("load {}\n run 1", kPicnicMap));
+    const float scroll = Do("get InGameMainWnd/HScrollView/CenterPos")["rect"][0];
+    Do("run 2");
+    EXPECT_EQ(TopWindow(), "TaskGotWnd");
+    EXPECT_EQ(Do("get InGameMainWnd/HScrollView/CenterPos")["rect"][0], scroll);
+}
+
 TEST_F(Town, ARestaurantIsDownloadedFirstAndAFailedDownloadCanBeRetried) {
     Game();
     auto regions = TableRows<RegionBase>::Read();

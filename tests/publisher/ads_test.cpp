@@ -57,6 +57,20 @@ TEST_F(AdBridge, TheAnswerToItsOwnPermissionRequestStartsTheSdkAgain) {
     EXPECT_EQ(mHost.TakeCalls(), Calls{"InitSdk"});
 }
 
+TEST_F(AdBridge, AnErrorCodeIsNamedInTheSdksWordsAndRemembered) {
+    android::AndroidAds ads;
+    const struct {
+        int code;
+        std::string_view text;
+    } cases[] = {
+        {-1, ""},        {0, "成功"}, {10009, "已经展示或展示被覆盖"}, {11000, "返回数据异常"}, {11001, "返回数据异常"},
+        {11004, "超时"}, {10008, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ads.GetErrorStr(static_cast<ErrorCode>(c.code)), c.text) << c.code;
+        EXPECT_EQ(ads.m_iCurrentErrorCode, c.code);
+    }
+}
+
 TEST_F(AdBridge, OtherPlatformsOnlyLogOrRefuse) {
     const LogCapture log;
     WinPlixaAD desktop;

@@ -1,8 +1,11 @@
+#include <thread>
+
 #include "data/consts.h"
 #include "data/network_manager.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/core/time.h"
+#include "engine/ports/game_services.h"
 #include "publisher/main_thread_call.h"
 #include "publisher/tromb_game_sdk.h"
 #include "shell/dialogs/message_wnd.h"
@@ -13,6 +16,7 @@
 #include "shell/talk/talk_wnd.h"
 #include "shell/ui_helper.h"
 #include "support/game_test.h"
+#include "ui/sound.h"
 
 namespace brisolet {
 namespace {
@@ -133,10 +137,75 @@ TEST_F(Shell, AFinishedVideoPaysOnceEvenBehindAFailingAction) {
     EXPECT_EQ(Player().UserAttrib().VideoWatchCount, 1);
 }
 
+TEST_F(Shell, ACloudLoadRefreshesTheSettingsOnlyOnAChapterMap) {
+    const auto soundShownAfterCloudLoad = [&] {
+        Window<GameSettingWnd>::Open();
+        Do("run 0.1");
+        ui::SetSoundVolume(0);
+        Port<GameServices>::Get().OnCloudLoadComplete(true);
+        return Do("get GameSettingWnd/AnchorCenter/Grid/ToggleSound")["value"].get<bool>();
+    };
+    ToTitle();
+    EXPECT_TRUE(soundShownAfterCloudLoad());
+    ui::SetSoundVolume(0.5f);
+    Do("load 3000");
+    EXPECT_FALSE(soundShownAfterCloudLoad());
+}
+
+TEST_F(Shell, Base64FallsBackToTheTextItself) {
+    const struct {
+        const char* encoding;
+        std::string text;
+        std::string decoded;
+    } cases[] = {
+        {"utf-8", MainScript::EncodeBase64("utf-8", "红心 ok"), "红心 ok"},
+        {"utf-8", "not base64!", "not base64!"},
+        {"utf-8", "/w==", "/w=="},  // the one byte 0xff, which is no text
+        {"latin-1", "b2s=", "b2s="},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MainScript::DecodeBase64(c.encoding, c.text), c.decoded) << c.text;
+    EXPECT_EQ(MainScript::EncodeBase64("latin-1", "ok"), "ok");
+}
+
+TEST_F(Shell, WorkFromAnotherThreadRunsInTheNextFrameOnTheMainOneInOrder) {
+    ToTitle();
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<std::string> ran;
+    const auto note = [&](std::string name) {
+        return
+            [&ran, &mainThread, name] { ran.push_back(std::this_thread::get_id() == mainThread ? name : "elsewhere"); };
+    };
+    std::thread worker([&] {
+        MainThreadCall::SafeCallback(note("first"));
+        MainThreadCall::SafeCallback([&, later = note("queued by the second")] {
+            ran.push_back("second");
+            MainThreadCall::SafeCallback(later);
+        });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    Do("run 0.017");
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    Do("run 0.017");
+    EXPECT_EQ(ran.back(), "queued by the second");
+}
+
 TEST_F(Shell, LeaderboardsCountLevelsThroughTheChapters) {
     ToTitle();
     for (const int level : {10050, 20030, 30050}) MainScript::SendHighScroe(level);
     for (const char* line : {"score level 5", "score level 113", "score level 235"}) EXPECT_EQ(Logged(line), 1) << line;
+}
+
+TEST_F(Shell, ARewardTakesACellForEachPartAndMultipliesWhole) {
+    ToTitle();
+    RewardBase reward{.Gold = 5, .Dimond = 2, .Items = {"1004", "2", "987654", "1"}};
+    reward.WuDiTime = 30;
+    EXPECT_EQ(UIHelper::ComputerRewardSize(reward), 5) << "an item that the tables lack still counts";
+    const RewardBase doubled = UIHelper::RewardBaseDouble(reward);
+    EXPECT_EQ(doubled.Gold, 10);
+    EXPECT_EQ(doubled.WuDiTime, 60);
+    EXPECT_EQ(doubled.Items, (std::vector<std::string>{"1004", "4", "987654", "2"}));
+    EXPECT_EQ(reward.Items[1], "2");
 }
 
 TEST_F(Shell, PricesAndCountdownsReadAsTheLanguageWants) {

@@ -194,6 +194,27 @@ TEST_F(StartUp, StateLogRecordsAreValidJsonWhateverTheyHold) {
     EXPECT_EQ(records["game_active"]["action_result"]["play_time"], "121");
 }
 
+TEST_F(StartUp, ASceneLoadReportsOnlyTheMillisecondsWithinItsSecond) {
+    Offer({});
+    Set("hosts.state_log", mServer.Address());
+    Do(kUntilStartButton);
+    LoadingHelper::LoadScene(int{EFixedSceneID::WORLD});
+    while (!LoadingHelper::mAsync) Do("run 0.02");
+    Do("clock 2.5\n wait WorldWnd\n run 0.1");
+
+    std::optional<int> loadingTime;
+    for (const auto& request : mServer.Requests()) {
+        if (request.Method != "POST" || request.Fields.at("action") != "login") continue;
+        const auto record = drive::Json::parse(MainScript::DecodeBase64("utf-8", request.Fields.at("data")));
+        if (record["action_name"] != "load_level") continue;
+        EXPECT_EQ(record["action_result"]["level_name"], "5000");
+        loadingTime = std::stoi(record["action_result"]["loading_time"].get<std::string>());
+    }
+    ASSERT_TRUE(loadingTime);
+    EXPECT_GE(*loadingTime, 500);  // 2.5 s and the few frames of the load
+    EXPECT_LT(*loadingTime, 1000);
+}
+
 TEST_F(StartUp, AGiftCodeIsSentEncodedAndNeverAccepted) {
     Offer({});
     Set("hosts.gift_code", mServer.Address());

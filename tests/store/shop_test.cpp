@@ -176,6 +176,12 @@ TEST_F(Store, TheWeeklyCardsGiftNeedsTheOnlineDate) {
     EXPECT_FALSE(IsShown("VipWnd/AnchorCenter/ButtonConfirm"));
     EXPECT_EQ(Text("VipWnd/AnchorCenter/LabelHaveGot"), "No connection! Some events are unavailable.");
 
+    Network().mIsOnlineDateTimeInit = true;
+    User().VipGotRewardDate = 0;
+    Do("open VipWnd");
+    const ZhouKaPayBase& card = *ZhouKaPayBaseManager::Instance().GetItem(1000, Consts::LIBAO_PLATFORM);
+    EXPECT_EQ(Text("VipWnd/AnchorCenter/ButtonConfirm/LabelGot"), fmt::format("Collect {} diamonds", card.Diamond));
+
     Do("clock 100000\n open VipWnd");
     EXPECT_TRUE(IsShown("VipWnd/AnchorCenter/ButtonConfirm/LabelTip"));
 }

@@ -1,5 +1,6 @@
 #include "engine/motion/tween.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/core/time.h"
@@ -102,7 +103,8 @@ float Swing(float t, float seconds, int vibrato) {
 }  // namespace
 
 Tween Tween::Value(Owner owner, float from, float to, float seconds, std::function<void(float)> step) {
-    if (step) step = [from, to, show = std::move(step)](float t) { show(from * (1 - t) + to * t); };
+    // A plain mix drifts off a value that does not change: 6 became 5.9999995, and a count showed 5.
+    if (step) step = [from, to, show = std::move(step)](float t) { show(std::lerp(from, to, t)); };
     gTweens.push_back(std::make_unique<State>(State{++gLastSerial, owner, seconds, std::move(step)}));
     return Tween(gLastSerial);
 }

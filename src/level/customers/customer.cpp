@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/draw/drawable.h"
 #include "engine/motion/animator.h"
 #include "level/game_level.h"
 
@@ -19,10 +20,6 @@ int EdgeOf(int side) {
     return side == Customer::kRight ? Customer::MOVE_START_X : -Customer::MOVE_START_X;
 }
 
-void DrawIn(Object& model, int layer) {
-    if (const auto named = SortingLayer::Named(fmt::format("JueSe{}", layer))) model.SetSortingLayer(*named);
-}
-
 }  // namespace
 
 void Customer::Init() {
@@ -34,11 +31,14 @@ void Customer::Init() {
 
 void Customer::InitGameObject(Object& model) {
     mGameObject = model;
+    mSpriteRendererList.clear();
+    for (Drawable* part : model.GetAllInChildren<Drawable>()) mSpriteRendererList.emplace_back(*part);
     mAnimator = model.Child(0) ? model.Child(0)->Get<Animator>() : nullptr;
 }
 
 void Customer::ClearGameObject() {
     mGameObject = nullptr;
+    mSpriteRendererList.clear();
     mAnimator = nullptr;
 }
 
@@ -53,11 +53,19 @@ void Customer::Reset(int side) {
 }
 
 void Customer::ChangeSortingLayerWait() {
-    DrawIn(*mGameObject, GameLevel::SORTINGLAYER_WAIT);
+    DrawIn(GameLevel::SORTINGLAYER_WAIT);
 }
 
 void Customer::ChangeSortingLayerMove() {
-    DrawIn(*mGameObject, mSortingLayer);
+    DrawIn(mSortingLayer);
+}
+
+void Customer::DrawIn(int layer) {
+    const auto named = SortingLayer::Named(fmt::format("JueSe{}", layer));
+    if (!named) return;
+    for (const auto& part : mSpriteRendererList) {
+        if (part) part->GetObject().SetSortingLayer(*named);
+    }
 }
 
 void Customer::SetNeedList(const RegionAliasBase* first, const RegionAliasBase* second, const RegionAliasBase* third) {
@@ -124,10 +132,11 @@ void Customer::Angry2() {
     mState = ANGRY2;
 }
 
-void Customer::PlayAction(std::string_view action, float transitionDuration, float startTime) {
+void Customer::PlayAction(std::string_view action, float transitionDuration, int layer, float normalizedTime) {
+    constexpr int kOnlyLayer = 0;
     if (!mAnimator) return;
-    if (!mAnimator->HasState(action)) return Log::Error("Cutomer: [{0}]找不到动画", action);
-    mAnimator->CrossFade(action, transitionDuration, startTime);
+    if (layer != kOnlyLayer || !mAnimator->HasState(action)) return Log::Error("Cutomer: [{0}]找不到动画", action);
+    mAnimator->CrossFade(action, transitionDuration, normalizedTime);
 }
 
 }  // namespace brisolet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "level/numbers/dishes.h"
@@ -8,6 +9,7 @@
 namespace brisolet {
 
 class Animator;
+class Drawable;
 
 /// One of a level's customers. All are made at the start; the level sends them in and moves them.
 class Customer {
@@ -21,12 +23,15 @@ public:
 
     bool isActive = false;
     Handle<Object> mGameObject;
+    /// Every part that the model draws, hidden ones included: the sprites on its bones and its particles.
+    std::vector<Handle<Drawable>> mSpriteRendererList;
     DishList mNeedAliasList;  ///< still to be served
     int mPosition = -1;       ///< the seat
     ECustomerState mState = ECustomerState::NONE;
     int mUsedGold = 0;  ///< spent so far, on every visit
 
     void Init();
+    /// Binds the model, and collects its parts once, so that a change of layer need not search it again.
     void InitGameObject(Object& model);
     void ClearGameObject();
     void SetActive(bool active);
@@ -55,13 +60,16 @@ public:
     void Angry2();
     void Happy() { PlayAction("Happy_Frist"); }
     void HappyAll() { PlayAction("Happy_End"); }
-    void PlayAction(std::string_view action, float transitionDuration = 0, float startTime = 0);
+    /// Blends into that state of the model's animation over `transitionDuration` seconds, entering it
+    /// `normalizedTime` seconds in. The model's clips make up one layer, 0.
+    void PlayAction(std::string_view action, float transitionDuration = 0, int layer = 0, float normalizedTime = 0);
 
 private:
     void Leave(std::string_view walk);
     /// One frame's step; true on arrival.
     bool WalkTowards(float x);
     void TakeSeat();
+    void DrawIn(int layer);
 
     Handle<Animator> mAnimator;
     int mMoveOutX = 10;

@@ -32,6 +32,9 @@ void FailTipWnd::OnCreate() {
     mItemControl = Find("ItemControl");
     mCircle = Find("ItemControl/SpritCircle");
     mCircleGarbage = Find("SpritCircleGarbage");
+    mSpriteIcon = mItemControl->Find<ui::Sprite>("SpriteIcon");
+    mLabel = mItemControl->Find<ui::Label>("SpriteIcon/Label");
+    mCircleGarbage->SetActive(false);
     MainScript::IosHaptic(MainScript::Feedback::NorificationError);
 }
 
@@ -61,8 +64,8 @@ void FailTipWnd::OnFirstFrame() {
 
 void FailTipWnd::ShowRule() {
     if (const auto look = LookOfRule(mLimit); look && !WhatHappened(mLimit).empty()) {
-        At<ui::Sprite>(*mItemControl, "SpriteIcon")->SetSprite(look->Icon);
-        At<ui::Label>(*mItemControl, "SpriteIcon/Label")->SetLocalized(look->Text);
+        mSpriteIcon->SetSprite(look->Icon);
+        mLabel->SetLocalized(look->Text);
     }
     mItemControl->SetPosition(mPos);
     if (const auto& bin = GameLevel::Instance->mLaJiTongAnimator) {

@@ -2,6 +2,7 @@
 
 #include "data/enums.h"
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -22,6 +23,8 @@ private:
     Handle<Object> mItemControl;
     Handle<Object> mCircle;
     Handle<Object> mCircleGarbage;
+    Handle<ui::Sprite> mSpriteIcon;
+    Handle<ui::Label> mLabel;
     Vec3 mPos{0};
     ELevelSetupLimitType mLimit{};
 };

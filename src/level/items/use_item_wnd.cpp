@@ -14,15 +14,19 @@ namespace brisolet {
 void UseItemWnd::OnCreate() {
     mLabelTitle = Find<ui::Label>("AnchorCenter/LabelTitle");
     mLabelContent = Find<ui::Label>("AnchorCenter/LabelContent");
+    mButtonConfirm = Find("AnchorCenter/ButtonConfirm");
+    mButtonCancel = Find("AnchorCenter/ButtonCancel");
     mButtonVideo = Find("AnchorCenter/ButtonVideo");
-    mButtonLabelConfirm = Find<ui::Label>("AnchorCenter/ButtonConfirm/Label");
-    mSpriteIcon = Find<ui::Sprite>("AnchorCenter/ItemControl/SpriteIcon");
-    mSpriteNum = Find("AnchorCenter/ItemControl/SpriteNum");
-    mLabelNum = Find<ui::Label>("AnchorCenter/ItemControl/SpriteNum/Label");
-    mSpritePrice = Find("AnchorCenter/ItemControl/SpritePrice");
-    mLabelPrice = Find<ui::Label>("AnchorCenter/ItemControl/SpritePrice/Label");
+    mItemControl = Find("AnchorCenter/ItemControl");
+    mButtonLabelConfirm = mButtonConfirm->Find<ui::Label>("Label");
+    mSpriteIcon = mItemControl->Find<ui::Sprite>("SpriteIcon");
+    mSpriteNum = mItemControl->Find("SpriteNum");
+    mLabelNum = mItemControl->Find<ui::Label>("SpriteNum/Label");
+    mSpritePrice = mItemControl->Find("SpritePrice");
+    mLabelPrice = mItemControl->Find<ui::Label>("SpritePrice/Label");
     mSpriteResource = Find("AnchorCenter/SpriteResource");
-    mSpriteResourceLabel = Find<ui::Label>("AnchorCenter/SpriteResource/Label");
+    mSpriteResourceLabel = mSpriteResource->Find<ui::Label>("Label");
+    for (const auto& hidden : {mSpritePrice, mSpriteResource, mButtonVideo}) hidden->SetActive(false);
     On("OnClickButtonConfirm", [this] { Accept(ConfirmHandler); });
     On("OnClickButtonCancel", [this] { CancleHandler(); });
     On("OnClickButtonAdd", [] { Window<ShopWnd>::Open()->Bind(EShopWnd::GEM); });

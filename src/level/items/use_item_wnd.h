@@ -39,7 +39,10 @@ private:
 
     Handle<ui::Label> mLabelTitle;
     Handle<ui::Label> mLabelContent;
+    Handle<Object> mButtonConfirm;
+    Handle<Object> mButtonCancel;
     Handle<Object> mButtonVideo;
+    Handle<Object> mItemControl;
     Handle<ui::Label> mButtonLabelConfirm;
     Handle<ui::Sprite> mSpriteIcon;
     Handle<Object> mSpriteNum;

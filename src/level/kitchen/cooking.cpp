@@ -95,7 +95,10 @@ void Machine::WaitFor(ECookingState state, CDBox::EStyle sign) {
 void Machine::CookingFinish() {
     mCookingState = COOKINGFINISH;
     ShowCookingFoods(READY);
-    if (Machine* twin = Twin()) twin->mFoodAlias.ActiveFood(GetCookingFoodId(), READY);
+    // A twin without a look of its own still shows the food.
+    if (Machine* twin = GameLevel::Instance->GetMachineOnlyAnimatorFromScene(MachineId())) {
+        twin->mFoodAlias.ActiveFood(GetCookingFoodId(), READY);
+    }
     StopWorking();
     if (mMachineBase->OverCook >= 1) {
         if (!SceneHelper::IsNoOverCookInForce() && !LevelGuideManager::Instance().IsGuideRunning()) StartOverCook();

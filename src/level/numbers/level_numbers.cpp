@@ -150,10 +150,10 @@ private:
     /// Draws the dishes that a money target takes, with their tips and the combos that the level expects.
     int PlanDishes() {
         const auto planned = [this] { return static_cast<int>(mDishsAliasBaseList.size()); };
+        // Dishes that are all worth nothing would never add up to the sales.
         const bool canEarn =
             std::ranges::any_of(mMenu.mAliasGroupList, [this](auto* dish) { return mTerms.Price(*dish) > 0; });
-        if (!canEarn) return mSpare;
-        const auto sales = static_cast<float>(mLevel.TargetValue - mLevel.Combo);
+        const auto sales = static_cast<float>(canEarn ? mLevel.TargetValue - mLevel.Combo : 0);
         for (float gold = 0; gold < sales && mDishsAliasBaseList.size() < kMostPlannedDishes;) gold = PlanDish(gold);
 
         const int chainDishes = kChainLength * Floor(mLevel.Combo, mChainGold);

@@ -9,9 +9,9 @@
 
 namespace brisolet {
 
-/// In the overseas build the chef at that path takes this picture, if there is one.
-inline void DressOverseasChef(const Object& window, std::string_view path, std::string_view picture) {
-    if (Consts::GLOBAL_VERSION >= 1 && Assets::FindSprite(picture)) At<ui::Sprite>(window, path)->SetSprite(picture);
+/// In the overseas build the chef takes this picture, if there is one.
+inline void DressOverseasChef(ui::Sprite& chef, std::string_view picture) {
+    if (Consts::GLOBAL_VERSION >= 1 && Assets::FindSprite(picture)) chef.SetSprite(picture);
 }
 
 }  // namespace brisolet

@@ -40,11 +40,21 @@ void FightFailWnd::OnCreate() {
     mLabelLianJi = Find<ui::Label>("AnchorCenter/Group/LabelLianJi");
     mLabelDesc = Find<ui::Label>("AnchorCenter/LabelDesc");
     mLabelDesc1 = Find<ui::Label>("AnchorCenter/LabelDesc1");
+    mSpriteHeart = Find("AnchorCenter/SpriteHeart");
+    mButtonContinue = Find("AnchorCenter/ButtonContinue");
+    mButtonVedio = Find("AnchorCenter/ButtonVedio");
+    mButtonMap = Find("AnchorCenter/ButtonMap");
+    mSpriteVideo = mButtonVedio->Find("Video");
+    mTextureRen = Find<ui::Sprite>("AnchorBottom/TextureRen");
     mSpriteTip = Find("AnchorCenter/SpriteTip");
     mLabelTip = Find<ui::Label>("AnchorCenter/SpriteTip/Label");
     mItemLiBaoGrid = Find<ui::Grid>("ItemLiBaoGrid");
     mItemControlLiBao = Find("ItemLiBaoGrid/ItemControlLiBao");
     mItemControlItem = Find("ItemLiBaoGrid/ItemControlItem");
+    for (const auto& hidden :
+         {mButtonMap, Handle<Object>(mLabelLianJi->GetObject()), mItemControlLiBao, mItemControlItem}) {
+        hidden->SetActive(false);
+    }
 
     On("OnClickButtonContinue", &FightFailWnd::OnClickButtonContinue);
     On("OnClickButtonClose", &FightFailWnd::OnClickButtonClose);
@@ -66,15 +76,13 @@ void FightFailWnd::OnFirstFrame() {
         FillAdvice();
     }
     InitLiBao();
-    DressOverseasChef(GetObject(), "AnchorBottom/TextureRen", "厨师哭_1");
+    DressOverseasChef(*mTextureRen, "厨师哭_1");
     OfferInterstitial();
 }
 
 void FightFailWnd::FillChallenge() {
-    for (const char* name : {"ButtonContinue", "ButtonVedio", "SpriteTip", "SpriteHeart"}) {
-        ShowChild(fmt::format("AnchorCenter/{}", name), false);
-    }
-    ShowChild("AnchorCenter/ButtonMap", true);
+    for (const auto& hidden : {mButtonContinue, mButtonVedio, mSpriteTip, mSpriteHeart}) hidden->SetActive(false);
+    mButtonMap->SetActive(true);
     mLabelDesc->SetLocalized("本次挑战获得了{0}金币!", GameLevel::Instance->mTargetValue);
     mLabelDesc1->SetLocalized("快速烹饪和双倍金币可以提高收益哦!");
 }
@@ -90,7 +98,7 @@ void FightFailWnd::FillAdvice() {
     mSpriteTip->SetActive(!Player().CheckLevelFinished(kLastLevelWithUpgradeAdvice));
     mLabelTip->SetLocalized(level.Target == ELevelSetupTargetType::money ? "升级食材可以获得更多金币收益哦!"
                                                                          : "升级设备可以缩短制作时间，烹饪更多的食物!");
-    ShowChild("AnchorCenter/ButtonVedio/Video", IsFreeUpgradeWaiting(level.RegionId));
+    mSpriteVideo->SetActive(IsFreeUpgradeWaiting(level.RegionId));
 }
 
 void FightFailWnd::OnClickButtonContinue() {
@@ -107,7 +115,8 @@ void FightFailWnd::OnClickButtonClose() {
 void FightFailWnd::OnClickButtonVedio() {
     const RegionBase* region = RegionBaseManager::Instance().GetItem(SceneHelper::CurrentScene->RegionId);
     const auto upgradeScene = region ? ParseNumber<int>(region->Prefab) : std::nullopt;
-    if (!upgradeScene) return Log::Error("Region {} has no upgrade scene", SceneHelper::CurrentScene->RegionId);
+    if (!upgradeScene)
+        return Log::Error("FightFailWnd: region [{}] has no upgrade scene", SceneHelper::CurrentScene->RegionId);
     Window<FightFailWnd>::Close();
     LoadingHelper::LoadScene(*upgradeScene);
 }

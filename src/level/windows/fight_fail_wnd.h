@@ -33,6 +33,12 @@ private:
     Handle<ui::Label> mLabelDesc;
     Handle<ui::Label> mLabelDesc1;
     Handle<ui::Label> mLabelLianJi;  ///< advice for the level's target
+    Handle<Object> mSpriteHeart;
+    Handle<Object> mButtonContinue;  ///< to try again
+    Handle<Object> mButtonVedio;     ///< to the upgrades
+    Handle<Object> mButtonMap;       ///< of a challenge, back to the map
+    Handle<Object> mSpriteVideo;     ///< a free upgrade is waiting
+    Handle<ui::Sprite> mTextureRen;  ///< the chef
     Handle<Object> mSpriteTip;
     Handle<ui::Label> mLabelTip;
     Handle<ui::Grid> mItemLiBaoGrid;

@@ -56,9 +56,10 @@ void Stamp(Object& label) {
 
 void FightFinishWnd::OnCreate() {
     mItemControl0 = Find("AnchorCenter/*/ItemControl0");
+    mItemControl1 = Find("AnchorCenter/*/ItemControl1");
     mItemControl2 = Find("AnchorCenter/*/ItemControl2");
     mLabelZuan = mItemControl0->Find<ui::Label>("Sprite/Label");
-    const Object& goldCell = *At(GetObject(), "AnchorCenter/*/ItemControl1/Sprite");
+    const Object& goldCell = *At(*mItemControl1, "Sprite");
     mLabelGold = goldCell.Find<ui::Label>("Label");
     mLabelCombo = goldCell.Find<ui::Label>("LabelCombo");
     mLabelx2 = goldCell.Find<ui::Label>("LabelDouble");
@@ -71,6 +72,12 @@ void FightFinishWnd::OnCreate() {
     mSpriteTip = Find("AnchorCenter/SpriteTip");
     mLabelTip = Find<ui::Label>("AnchorCenter/SpriteTip/Label");
     mSpriteTipIcon = Find<ui::Sprite>("AnchorCenter/SpriteTip/SpriteIcon");
+    mTextureRen = Find<ui::Sprite>("AnchorBottom/TextureRen");
+    mTextureRen2 = Find<ui::Sprite>("AnchorBottom/TextureRen/TextureRen2");
+    mButtonShare = Find("AnchorCenter/ButtonShare");
+    for (const auto& hidden : {mSpriteDouble, mButtonShare, Handle<Object>(mLabelx2->GetObject())}) {
+        hidden->SetActive(false);
+    }
 
     On("OnClickButtonContinue", [] {
         Window<FightFinishWnd>::Close();
@@ -103,8 +110,8 @@ void FightFinishWnd::OnFirstFrame() {
             if (Window<FightFinishWnd>::Exist()) LevelGuideManager::Instance().StartOnce(kGoldGuide);
         });
     }
-    DressOverseasChef(GetObject(), "AnchorBottom/TextureRen", "厨师大_1");
-    DressOverseasChef(GetObject(), "AnchorBottom/TextureRen/TextureRen2", "厨师眨眼_1");
+    DressOverseasChef(*mTextureRen, "厨师大_1");
+    DressOverseasChef(*mTextureRen2, "厨师眨眼_1");
     OfferInterstitial();
 }
 

@@ -24,6 +24,7 @@ private:
     void AnimateMultiplied(int multiplier);
 
     Handle<Object> mItemControl0;  ///< diamonds
+    Handle<Object> mItemControl1;  ///< gold
     Handle<Object> mItemControl2;  ///< keys
     Handle<ui::Label> mLabelZuan;
     Handle<ui::Label> mLabelGold;
@@ -38,6 +39,9 @@ private:
     Handle<Object> mSpriteTip;
     Handle<ui::Label> mLabelTip;
     Handle<ui::Sprite> mSpriteTipIcon;
+    Handle<ui::Sprite> mTextureRen;   ///< the chef
+    Handle<ui::Sprite> mTextureRen2;  ///< the chef's wink
+    Handle<Object> mButtonShare;
     int mZuan = 0;
     int mGold = 0;
     int mCombo = 0;

@@ -58,14 +58,23 @@ void FightMainWnd::OnCreate() {
     mSpriteGreat = Find<ui::Sprite>("AnchorCenter/*/SpriteGreat");
     mTransformGreatPos = mSpriteGreat->GetObject().Parent();
     mArrowTransform = Find("AnchorCenter/Arrow");
+    for (ui::WidgetTween* tween : At(*mArrowTransform, "Sprite")->GetAll<ui::WidgetTween>()) {
+        mArrowTween.emplace_back(*tween);
+    }
+    mSliderItem2->SetValue(0);
+    for (const auto& hidden : {ButtonItemPass, mArrowTransform, mButtonHuoDong, mLabelDouble, mTransformSpriteClose}) {
+        hidden->SetActive(false);
+    }
 
     On("OnClickButtonItem1", &FightMainWnd::OnClickButtonItem1);
     On("OnClickButtonItem2", &FightMainWnd::OnClickButtonItem2);
     On("OnClickButtonPause", [] {
         if (!Level().mDead) Window<FightPauseWnd>::Open();
     });
-    On("OnClickButtonHuoDong",
-       [] { UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(Level().mHuoDongViewId)); });
+    On("OnClickButtonHuoDong", [] {
+        const int event = Level().mHuoDongViewId;
+        if (event > 0) UIHelper::OpenHuoDongWnd(HuoDongBaseManager::Instance().GetItem(event));
+    });
     On("OnClickButtonPass", [] {
         if (!Level().mDead) Level().WinSave();
     });
@@ -241,7 +250,10 @@ void FightMainWnd::SetArrow(Vec3 position) {
     constexpr float kShownSeconds = 1.2f;
     mArrowTransform->SetPosition(position);
     mArrowTransform->SetActive(true);
-    ui::RestartTweens(*At(*mArrowTransform, "Sprite"));
+    for (const auto& tween : mArrowTween) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     Tween::AfterGameTime(this, kShownSeconds, [this] { mArrowTransform->SetActive(false); });
 }
 

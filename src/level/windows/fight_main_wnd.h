@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/motion/tween.h"
 #include "level/windows/goal_panel.h"
@@ -80,6 +81,7 @@ private:
     bool mCloseView = false;
     Tween mCloseSwing;
     Handle<Object> mArrowTransform;
+    std::vector<Handle<ui::WidgetTween>> mArrowTween;  ///< the arrow's own animation
 };
 
 }  // namespace brisolet

@@ -1,5 +1,6 @@
 #include "level/windows/got_exp_anim_wnd.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/draw/camera.h"
 #include "engine/motion/tween.h"
@@ -43,12 +44,17 @@ void Launch(const Object& original, Vec3 begin, Vec3 end, float rest) {
 }  // namespace
 
 void GotExpAnimWnd::OnCreate() {
-    mSpriteExpControl = Find("AnimExpParent/SpriteControl");
-    mSpriteGoldControl = Find("AnimGoldParent/SpriteControl");
+    mAnimExpParent = Find("AnimExpParent");
+    mSpriteExpControl = mAnimExpParent->Find("SpriteControl");
+    mAnimGoldParent = Find("AnimGoldParent");
+    mSpriteGoldControl = mAnimGoldParent->Find("SpriteControl");
+    mSpriteExpControl->SetActive(false);
+    mSpriteGoldControl->SetActive(false);
+    auidoClipMoney = Assets::FindSound("gotmoney");
 }
 
-void GotExpAnimWnd::Burst(Object& original, Vec3 begin, Vec3 end, int count) {
-    ui::PlaySound("gotmoney");
+void GotExpAnimWnd::Burst(Object& original, Vec3 begin, Vec3 end, int count) const {
+    ui::PlaySound(auidoClipMoney);
     for (Object* earlier : original.Parent()->Children()) {
         if (earlier->IsActiveSelf()) earlier->Destroy();
     }

@@ -12,8 +12,6 @@
 namespace brisolet {
 namespace {
 
-constexpr int kShareRewardId = 90;
-
 void ReportFinished(int eventId) {
     const HuoDongBase* event = HuoDongBaseManager::Instance().GetItem(eventId);
     if (!event) return;
@@ -25,22 +23,31 @@ void ReportFinished(int eventId) {
 }  // namespace
 
 void HuoDongSceneFinishWnd::OnCreate() {
+    mGameObject = Find("AnchorCenter/Group");
+    mButtonConfirm = Find("AnchorCenter/ButtonConfirm");
+    mButtonClose = Find("AnchorCenter/ButtonClose");
+    mButtonShare = Find("AnchorCenter/ButtonShare");
+    mItemConttrolShare = mButtonShare->Find("Background/ItemControl");
+    mTextureGlobal = mGameObject->Find("Tip/LabelTip/Background/TextureGlobal");
+    mTextureGift = mGameObject->Find("Texture");
+    mButtonShare->SetActive(false);
+    mButtonClose->SetActive(false);
     On("OnClickButtonConfirm", &HuoDongSceneFinishWnd::OnClickButtonConfirm);
     On("OnClickButtonClose", &HuoDongSceneFinishWnd::OnClickButtonClose);
     On("OnClickButtonShare", [this] { MainScript::startShare("huodong", {this, &HuoDongSceneFinishWnd::OnShared}); });
 }
 
 void HuoDongSceneFinishWnd::OnFirstFrame() {
-    const bool overseas = Consts::GLOBAL_VERSION > 0;
-    ShowChild("AnchorCenter/*/Tip/LabelTip/Background/TextureGlobal", overseas);
-    ShowChild("AnchorCenter/ButtonShare/Background/ItemControl", !overseas);
+    if (Consts::GLOBAL_VERSION <= 0) return;
+    mTextureGlobal->SetActive(true);
+    mItemConttrolShare->SetActive(false);
 }
 
 void HuoDongSceneFinishWnd::OnClickButtonConfirm() {
     if (std::exchange(mJiangLiGot, true)) return;
-    ShowChild("AnchorCenter/ButtonConfirm", false);
+    mButtonConfirm->SetActive(false);
     // Also without a chest to pay there must be a way out.
-    ShowChild("AnchorCenter/ButtonClose", true);
+    mButtonClose->SetActive(true);
     const ChapterChestBase* chest = ChapterChestBaseManager::Instance().GetItem(mChapterChestId);
     if (!chest) return;
 
@@ -48,7 +55,7 @@ void HuoDongSceneFinishWnd::OnClickButtonConfirm() {
     Player().ResetHuoDongLevels(chest->HuoDongId);
     RewardWnd::Grant(RewardBaseManager::Instance().GetItem(chest->Reward));
     Window<ResourcesWnd>::IfOpen([](auto& bar) { bar.UpdateAll(true); });
-    ShowChild("AnchorCenter/*/Texture", false);
+    mTextureGift->SetActive(false);
     ReportFinished(chest->HuoDongId);
 }
 
@@ -61,14 +68,14 @@ void HuoDongSceneFinishWnd::OnClickButtonClose() {
 void HuoDongSceneFinishWnd::OnShared() {
     if (Consts::GLOBAL_VERSION <= 0) {
         AddShareReward();
-        ShowChild("AnchorCenter/ButtonShare", false);
+        mButtonShare->SetActive(false);
     }
     ResourcesWnd::Refresh();
 }
 
 void HuoDongSceneFinishWnd::AddShareReward() {
     if (!std::exchange(mJiangLiGot_share, true))
-        RewardWnd::Grant(RewardBaseManager::Instance().GetItem(kShareRewardId));
+        RewardWnd::Grant(RewardBaseManager::Instance().GetItem(mShareRewardBaseId));
 }
 
 }  // namespace brisolet

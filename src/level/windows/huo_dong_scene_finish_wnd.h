@@ -19,9 +19,17 @@ private:
     void OnClickButtonClose();
     void OnShared();
 
-    int mChapterChestId = 0;
+    int mChapterChestId = 0;  ///< of the marker, which is all that is needed of it
+    Handle<Object> mGameObject;
+    Handle<Object> mButtonConfirm;
+    Handle<Object> mButtonClose;  ///< shown once the reward is taken
     bool mJiangLiGot = false;
+    Handle<Object> mButtonShare;
+    Handle<Object> mItemConttrolShare;  ///< what a share would pay
+    int mShareRewardBaseId = 90;
     bool mJiangLiGot_share = false;
+    Handle<Object> mTextureGlobal;
+    Handle<Object> mTextureGift;
 };
 
 }  // namespace brisolet

@@ -34,23 +34,33 @@ void WaitLevelUpWnd::OnFirstFrame() {
 }
 
 void LevelUpWnd::OnCreate() {
+    constexpr float kLandingScale = 5;
+    mButtonClose = Find("AnchorCenter/ButtonClose");
+    mLabelLv = Find<ui::Label>("AnchorCenter/LabelLv");
+    mLabelName = Find<ui::Label>("AnchorCenter/LabelLv/LabelName");
+    mTextureRoad = Find<ui::Sprite>("AnchorCenter/Unlock/TextureRoad");
+    mUnlockLabel = Find<ui::Label>("AnchorCenter/Unlock/Label");
+    ShowUnlock(false);
+    mLabelLv->GetObject().SetLocalScale(kLandingScale);
+    mLabelName->GetObject().SetLocalScale(kLandingScale);
     On("OnClickButtonClose", Window<LevelUpWnd>::Close);
-    On("OnLevelLanded", &LevelUpWnd::Reveal);
+    On("OnLevelLanded", [this] { ShowUnlock(true); });
 }
 
 void LevelUpWnd::OnFirstFrame() {
     const int number = Player().UserAttrib().AccountLevel;
-    At<ui::Label>(GetObject(), "AnchorCenter/LabelLv")->SetLocalized("{0}级", number);
+    mLabelLv->SetLocalized("{0}级", number);
     const AccountAttrib* level = AccountAttribManager::Instance().GetItem(number);
     if (!level) return;
-    At<ui::Label>(GetObject(), "AnchorCenter/LabelLv/LabelName")->SetText(level->Name);
-    At<ui::Sprite>(GetObject(), "AnchorCenter/Unlock/TextureRoad")->SetSprite(RoadOf(*level));
+    mLabelName->SetText(level->Name);
+    mTextureRoad->SetSprite(RoadOf(*level));
 }
 
-void LevelUpWnd::Reveal() {
-    for (const char* path : {"LabelLv/LabelName", "Unlock/TextureRoad", "Unlock/Label", "ButtonClose"}) {
-        ShowChild(fmt::format("AnchorCenter/{}", path), true);
-    }
+void LevelUpWnd::ShowUnlock(bool shown) const {
+    mLabelName->SetActive(shown);
+    mTextureRoad->SetActive(shown);
+    mUnlockLabel->SetActive(shown);
+    mButtonClose->SetActive(shown);
 }
 
 }  // namespace brisolet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -15,7 +16,14 @@ class LevelUpWnd final : public BaseWindow {
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void Reveal();
+    /// The level's name, the road and the way out, which come in once the level has landed.
+    void ShowUnlock(bool shown) const;
+
+    Handle<Object> mButtonClose;
+    Handle<ui::Label> mLabelLv;
+    Handle<ui::Label> mLabelName;
+    Handle<ui::Sprite> mTextureRoad;
+    Handle<ui::Label> mUnlockLabel;
 };
 
 }  // namespace brisolet

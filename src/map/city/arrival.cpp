@@ -80,9 +80,10 @@ void CityLevel::OnStart() {
 }
 
 void CityLevel::InitOnCenterAndOpenWnd() {
-    if (SceneHelper::CurrentScene->Type == ESceneType::MAIN) {
-        ScheduleFollowUp(CenterOnArrival());
-    } else if (SceneHelper::EnterHuoDongId > 0 && std::exchange(SceneHelper::EnterHuoDongSceneFirst, false)) {
+    // An event's map stays where it begins, and has no winnings to show.
+    const bool isChapterMap = SceneHelper::CurrentScene->Type == ESceneType::MAIN;
+    ScheduleFollowUp(isChapterMap && CenterOnArrival());
+    if (!isChapterMap && SceneHelper::EnterHuoDongId > 0 && std::exchange(SceneHelper::EnterHuoDongSceneFirst, false)) {
         WhenUndisturbedAfter(1, [] { Window<HuoDongTipWnd>::Open(); });
     }
 }
@@ -156,13 +157,7 @@ void CityLevel::ScheduleFollowUpOfWin() {
     for (const auto& [afterLevel, chest] : kChestsToPointOut) {
         if (SceneHelper::LastWinLevel == afterLevel) return PointOutChest(chest);
     }
-    constexpr int kSecondLevel = LevelIdOf(1, 2);
-    if (mNextLevelId == kSecondLevel) {
-        // The new player's tutorial waits for this window, so it opens whatever else is showing.
-        After(kNextLevelDelay, [] { LevelWnd::Offer(kSecondLevel); });
-    } else {
-        WhenUndisturbedAfter(kNextLevelDelay, [this] { OfferNextLevel(); });
-    }
+    After(kNextLevelDelay, [this] { OfferNextLevel(); });
 }
 
 void CityLevel::PointOutChest(int chestId) {
@@ -172,6 +167,10 @@ void CityLevel::PointOutChest(int chestId) {
 }
 
 void CityLevel::OfferNextLevel() const {
+    constexpr int kSecondLevel = LevelIdOf(1, 2);
+    // The new player's tutorial waits for this window, so it opens whatever else is showing.
+    if (mNextLevelId == kSecondLevel) return LevelWnd::Offer(kSecondLevel);
+    if (!IsUndisturbed()) return;
     LevelWnd::Offer(mNextLevelId > 0 ? mNextLevelId : mHaveCardLevelId);
 }
 

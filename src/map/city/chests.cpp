@@ -99,7 +99,8 @@ void CityLevel::PressChest(int chestId) {
         ShowLock(*chest, *row);
     } else if (chest->mType == EState::CANOPEN) {
         OpenChest(*chest, *row);
-    } else if (chest->IsShownOpen()) {
+    } else if (chest->IsShownOpen() || (row->Type == EKind::TIAOZHAN && chest->mType == EState::OPEN3STAR)) {
+        // A challenge that may be tried is shown as such at once; the others wait for their opening to end.
         PressOpenChest(*chest, *row);
     }
 }

@@ -129,10 +129,14 @@ void CityLevel::After(float seconds, std::function<void()> action) {
     Tween::AfterRealTime(this, seconds, std::move(action));
 }
 
-void CityLevel::WhenUndisturbedAfter(float seconds, std::function<void()> action) {
+bool CityLevel::IsUndisturbed() {
     constexpr int kHudAndResourceBar = 2;
+    return Window<>::GetWindowsSize() == kHudAndResourceBar;
+}
+
+void CityLevel::WhenUndisturbedAfter(float seconds, std::function<void()> action) {
     After(seconds, [action = std::move(action)] {
-        if (Window<>::GetWindowsSize() == kHudAndResourceBar) action();
+        if (IsUndisturbed()) action();
     });
 }
 

@@ -63,6 +63,8 @@ private:
     void IndexLevelPoints();
     void IndexChests();
     void StartMusic() const;
+    /// Only the HUD and the resource bar are open.
+    static bool IsUndisturbed();
     /// In real time. Leaving the map drops it.
     void After(float seconds, std::function<void()> action);
     /// The same, unless another window is in the way by then.

@@ -41,6 +41,14 @@ void ShowLeaderboards() {
     }
 }
 
+/// Keeps what else the record holds.
+void PassLevel(int levelId) {
+    PveRecordData& record = Player().PveRecords().List[levelId];
+    record.ID = levelId;
+    if (record.Difficulty.empty()) record.Difficulty.push_back(0);
+    record.Difficulty.front() = 1;
+}
+
 /// For development: passes the next ten points, each as far as its key.
 void PassLevels() {
     constexpr int kPoints = 10;
@@ -51,7 +59,7 @@ void PassLevels() {
         for (int id = point; id < point + kSubLevels; ++id) {
             const LevelSetup* level = LevelSetupManager::Instance().GetItem(id);
             if (!level) break;
-            Player().PveRecords().List[id] = {.ID = id, .Difficulty = {1}};
+            PassLevel(id);
             mapPoint = point;
             if (level->Recommendation > 0) break;
         }
@@ -99,8 +107,7 @@ void InGameMainWnd::OnWindowReopen() {
 }
 
 void InGameMainWnd::OnFrame() {
-    UpdateCountdowns();
-    UpdateVideoButton();
+    if (UpdateCountdowns()) UpdateVideoButton();
 }
 
 void InGameMainWnd::Init() {

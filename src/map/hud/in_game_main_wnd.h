@@ -82,7 +82,8 @@ private:
     void FindOfferWidgets();
     void AddLiBaoButton(const LiBaoPayBase& pack, std::string_view background);
     void AddHuoDongButton(const HuoDongBase& event);
-    void UpdateCountdowns();
+    /// False when the gift-pack grid holds a button without a pack, which ends the frame's update.
+    bool UpdateCountdowns();
     void OnClickButtonLiBao(Object& button);
     void OnClickButtonHuoDong(Object& button);
 

@@ -101,6 +101,7 @@ void InGameMainWnd::InitChestPointPos(ChapterChestInfo& chest) {
         button.Get<ui::Widget>()->SetSize(size);  // the labels keep to its edges
     }
 
+    for (const char* sign : {"LabelItem", "LabelDownload", "LabelDian"}) At(button, sign)->SetActive(false);
     const bool isLocked = chest.mType == EChapterChestType::NONE;
     const auto keyCount = At<ui::Label>(button, "Label");
     keyCount->SetActive(isLocked);
@@ -113,7 +114,8 @@ void InGameMainWnd::InitChestPointPos(ChapterChestInfo& chest) {
         notice->SetLocalized("即将开业");
         if (chest.IsShownOpen()) ShowRestaurantSigns(chest);
     } else if (row.Type == EChapterChestBaseType::TIAOZHAN) {
-        FreeSlot(mLabelTiaoZhanTime) = time;
+        // A locked one shows its keys there, and has no wait of its own before it is opened.
+        if (!isLocked) FreeSlot(mLabelTiaoZhanTime) = time;
     } else if (row.Type == EChapterChestBaseType::CAKEMACHINE) {
         mLabelCakeTime = time;
         mLabelDian = notice;

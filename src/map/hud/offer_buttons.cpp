@@ -55,7 +55,8 @@ void InGameMainWnd::AddLiBaoButton(const LiBaoPayBase& pack, std::string_view ba
 
 void InGameMainWnd::PressLiBao() {
     for (Object* button : mGridLiBao->Rows()) {
-        if (PackOf(*button)->Group == GiftPackOffers::NEW_PLAYER) return OnClickButtonLiBao(*button);
+        const auto* pack = PackOf(*button);
+        if (pack && pack->Group == GiftPackOffers::NEW_PLAYER) return OnClickButtonLiBao(*button);
     }
 }
 
@@ -84,23 +85,27 @@ void InGameMainWnd::OnClickButtonHuoDong(Object& button) {
     UIHelper::OpenHuoDongWnd(WindowExtensions::GetUserData<HuoDongBase>(button));
 }
 
-void InGameMainWnd::UpdateCountdowns() {
+bool InGameMainWnd::UpdateCountdowns() {
     if (mHuoDongUnlock) {
         for (const Object* button : mGridHuoDong->Rows()) {
             ShowTimeLeft(*button, EventTimeLeft(*WindowExtensions::GetUserData<HuoDongBase>(*button)));
         }
     }
-    if (!mLiBaoUnlock) return;
+    if (!mLiBaoUnlock) return true;
     for (Object* button : mGridLiBao->Rows()) {
-        const bool isForNewPlayers = PackOf(*button)->Group == GiftPackOffers::NEW_PLAYER;
+        const auto* pack = PackOf(*button);
+        if (!pack) return false;
+        const bool isForNewPlayers = pack->Group == GiftPackOffers::NEW_PLAYER;
         const Ticks left =
             (isForNewPlayers ? GiftPackOffers::NewPlayerPackEnd() : mHolidayLiBaoEndDate.ToTicks()) - Now();
+        // Hidden, it leaves the grid's rows; the next refresh decides what takes its place.
         if (left > 0) {
             ShowTimeLeft(*button, left);
         } else {
-            button->Destroy();
+            button->SetActive(false);
         }
     }
+    return true;
 }
 
 }  // namespace brisolet

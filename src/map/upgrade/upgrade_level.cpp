@@ -12,6 +12,7 @@
 #include "shell/scene_helper.h"
 #include "store/resources_wnd.h"
 #include "ui/objects.h"
+#include "ui/root.h"
 #include "ui/sound.h"
 #include "ui/touch.h"
 #include "ui/widget.h"
@@ -120,7 +121,9 @@ void UpgradeLevel::PressAt(const Touch& touch) {
     constexpr int kStandingWindows = 2;
     mPressedFoodInfo = nullptr;
     const Object* hovered = ui::TouchRouter::Hovered();
-    if ((hovered && hovered->Name() != "ButtonFood") || Window<>::GetWindowsSize() > kStandingWindows) return;
+    const bool isOnUi = hovered && hovered->Name() != ui::Root::kName && hovered->Name() != "ButtonFood";
+    const bool isCovered = Window<InGameUpgradeWnd>::Exist() && Window<>::GetWindowsSize() > kStandingWindows;
+    if (isOnUi || isCovered) return;
     if (const auto* hit = BoxCollider::Pick(touch.Position)) mPressedFoodInfo = hit->Get<FoodInfo>();
     if (mPressedFoodInfo) mPressedFoodInfo->OnPress(true);
 }

@@ -11,6 +11,7 @@
 #include "store/shop/purchases.h"
 #include "store/shop/vip_wnd.h"
 #include "ui/label.h"
+#include "ui/layout/grid.h"
 
 namespace brisolet {
 namespace {
@@ -42,6 +43,7 @@ void BangBangTangWnd::Init() {
                              Player().UserAttrib().VideoCount5 < kVideosPerDay;
     mButtonVideo->SetActive(offersVideo);
     mButtonConfirm->SetActive(!offersVideo);
+    At<ui::Grid>(GetObject(), "ItemLiBaoGrid")->Reposition();
 }
 
 void BangBangTangWnd::OnFrame() {

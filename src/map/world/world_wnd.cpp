@@ -69,7 +69,8 @@ void WorldWnd::InitChapterPointPos(WorldChapterInfo& marker) {
     item.SetActive(true);
     item.SetName(std::to_string(chapter->ID));
     item.SetPosition(InUi(marker.GetObject()));
-    At<BoxCollider>(item, "ButtonLevel")->Size = Handle(marker.Get<BoxCollider>())->Size * kPixelsPerSceneUnit;
+    const Vec3 area = Handle(marker.Get<BoxCollider>())->Size;
+    At<BoxCollider>(item, "ButtonLevel")->Size = {Vec2(area) * kPixelsPerSceneUnit, 0};
     marker.mUiCenter = At<UICenter>(item, "ButtonLevel");
 
     const bool isOpen = SceneHelper::IsChapterOpen(*chapter);
@@ -98,9 +99,12 @@ void WorldWnd::MoveScrollView() {
     if (mLastWorldChapterInfo) mLastWorldChapterInfo->mUiCenter->OnCenter();
 }
 
+Vec3 WorldWnd::GetScrollViewCenterObjPos() const {
+    return mScrollViewCenterObj ? Camera::UiToScene(mScrollViewCenterObj->Position()) : Vec3(0);
+}
+
 void WorldWnd::OnLateFrame() {
-    if (WorldLevel::Instance)
-        WorldLevel::Instance->SetSceneParentPos(Camera::UiToScene(mScrollViewCenterObj->Position()));
+    if (WorldLevel::Instance) WorldLevel::Instance->SetSceneParentPos(GetScrollViewCenterObjPos());
 }
 
 void WorldWnd::OnClickButtonLevel(Object& button) {

@@ -16,6 +16,8 @@ public:
     void InitChapterPointPos(WorldChapterInfo& marker);
     /// To the latest open chapter.
     void MoveScrollView();
+    /// The scene point under the middle of the scroll range.
+    Vec3 GetScrollViewCenterObjPos() const;
     void OnWindowReopen() override;
 
 private:

@@ -54,9 +54,9 @@ void ShowGiftPack(const RewardBase& goods) {
     Window<RewardWnd>::Open()->BindRewardBase(goods);
     RefreshBalances();
     Window<LiBaoWnd>::Close();
+    Window<FightFailWnd>::IfOpen(&FightFailWnd::CloseLiBao);
     Window<InGameMainWnd>::IfOpen(&InGameMainWnd::InitLiBaoButton);
     Window<BuyHeartWnd>::Close();
-    Window<FightFailWnd>::IfOpen(&FightFailWnd::CloseLiBao);
 }
 
 void ShowWeeklyCard() {

@@ -3,6 +3,7 @@
 #include "data/player_data_manager.h"
 #include "engine/core/strings.h"
 #include "publisher/tromb_cb_message.h"
+#include "shell/main_script.h"
 #include "ui/text/localization.h"
 
 namespace brisolet {
@@ -34,7 +35,11 @@ void OnPaid(OrderNumbers numbers) {
     // An earlier order's late answer, which leaves the one in progress waiting for its own. The channel's
     // number alone is enough only where the game's is left out.
     PayData* order = numbers.Game.empty() ? byChannel : byGame;
-    if (order && order->PayingId > 0 && order->State != EPayDataType::success) Player().Deliver(order->PayingId, order);
+    if (!order || order->PayingId <= 0 || order->State == EPayDataType::success) return;
+    if (Player().OrderInProgress()) return Player().Deliver(order->PayingId, order);
+    // With none in progress, the answered order takes its place until it is delivered.
+    MainScript::mPayingData = order->OrderNo;
+    Player().BindBuyDone(order->PayingId);
 }
 
 void OnNumbered(const std::string& channelOrderNo) {

@@ -46,18 +46,25 @@ OrderFacts::OrderFacts(const PayData& order)
       Time(Captioned("发起时间", DateTime(order.Time).ToString())),
       State(Captioned("订单状态", UIHelper::GetPayDataStateString(order.State))) {}
 
+void PayOrderDetailWnd::OnCreate() {
+    mLabel1 = Find<ui::Label>("AnchorCenter/Grid/Label1");
+    mLabel2 = Find<ui::Label>("AnchorCenter/Grid/Label2");
+    mLabel3 = Find<ui::Label>("AnchorCenter/Grid/Label3");
+    mLabel4 = Find<ui::Label>("AnchorCenter/Grid/Label4");
+    mLabelContent = Find<ui::Label>("AnchorCenter/LabelContent");
+    On("OnClickButtonClose", Window<PayOrderDetailWnd>::Close);
+}
+
 void PayOrderDetailWnd::Init() {
     const OrderFacts facts(mPayData);
-    const Object& center = *At(GetObject(), "AnchorCenter");
-    At<ui::Label>(center, "Grid/Label1")->SetText(facts.Number);
-    At<ui::Label>(center, "Grid/Label2")->SetText(facts.Goods);
-    At<ui::Label>(center, "Grid/Label3")->SetText(facts.Time);
-    At<ui::Label>(center, "Grid/Label4")->SetText(facts.State);
+    mLabel1->SetText(facts.Number);
+    mLabel2->SetText(facts.Goods);
+    mLabel3->SetText(facts.Time);
+    mLabel4->SetText(facts.State);
 
     const std::string_view help = HelpFor(mPayData.State);
     if (help.empty()) return;
-    At<ui::Label>(center, "LabelContent")
-        ->SetLocalized(help, Settings::Text("support.phone"), Settings::Text("support.group"));
+    mLabelContent->SetLocalized(help, Settings::Text("support.phone"), Settings::Text("support.group"));
 }
 
 }  // namespace brisolet

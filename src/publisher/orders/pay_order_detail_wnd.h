@@ -4,6 +4,7 @@
 
 #include "data/player/player_data.h"
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -23,11 +24,13 @@ public:
     void Bind(PayData payData) { mPayData = std::move(payData); }
 
 private:
-    void OnCreate() override { On("OnClickButtonClose", Window<PayOrderDetailWnd>::Close); }
+    void OnCreate() override;
     void OnFirstFrame() override { Init(); }
     void Init();
 
     PayData mPayData;
+    Handle<ui::Label> mLabel1, mLabel2, mLabel3, mLabel4;
+    Handle<ui::Label> mLabelContent;  ///< what the player can do about the order's state
 };
 
 }  // namespace brisolet

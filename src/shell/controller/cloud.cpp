@@ -4,6 +4,7 @@
 #include "data/tables.h"
 #include "engine/ports/analytics.h"
 #include "engine/ports/game_services.h"
+#include "map/city/city_level.h"
 #include "shell/dialogs/message_wnd.h"
 #include "shell/dialogs/yes_no_wnd.h"
 #include "shell/loading/loading_helper.h"
@@ -108,7 +109,7 @@ void MainScript::SendHighScroe(int levelId) {
     Log::Info("SendHighScroe");
     if (Consts::CheatMode) return;
     const int level = CumulativeLevel(levelId);
-    if (level < kAccountLevelLimit) Port<MainAnalytics>::Get().SetAccountLevel(level);
+    if (level < kAccountLevelLimit) Port<MainAnalytics>::Get().SetAccountLevel(account.Level = level);
     Services().SubmitScore(CloudLeaderboardIds::level, level);
 }
 
@@ -155,7 +156,7 @@ void MainScript::CloudOnCloudLoadComplete(bool success) {
     Log::Info("CloudOnCloudLoadComplete {}", success);
     if (!success) return;
     Window<LoginWnd>::IfOpen(&LoginWnd::InitJinDu);
-    Window<GameSettingWnd>::IfOpen(&GameSettingWnd::Init);
+    if (CityLevel::Instance) Window<GameSettingWnd>::IfOpen(&GameSettingWnd::Init);
 }
 
 void MainScript::LoadPlayerDataFromServer() {

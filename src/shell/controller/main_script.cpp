@@ -106,7 +106,7 @@ void MainScript::OnFirstFrame() {
     StartSecondAnalytics();
     SetLanguage(StoredLanguage());
     mPayingData.reset();
-    Player().Register(EOpCode::InGame, RequestInGameCmd{}, OnPlayerLoaded);
+    Player().Register(EOpCode::InGame, RequestInGameCmd{}, OnResponse(OnPlayerLoaded));
     TrombGameSDK::initSDK(Player().UserAttrib().ID);
     SetUpAnalyticsAccount();
     RemindToComeBack();
@@ -115,11 +115,12 @@ void MainScript::OnFirstFrame() {
 
 void MainScript::SetUpAnalyticsAccount() {
     auto& analytics = Port<MainAnalytics>::Get();
-    analytics.SetAccount({.Id = analytics.DeviceId(),
-                          .Type = MainAnalytics::EAccountType::Anonymous,
-                          .Level = 1,
-                          .GameServer = "国服",
-                          .Name = Player().UserAttrib().ID});
+    account = {.Id = analytics.DeviceId(),
+               .Type = MainAnalytics::EAccountType::Anonymous,
+               .Level = 1,
+               .GameServer = "国服",
+               .Name = Player().UserAttrib().ID};
+    analytics.SetAccount(account);
 }
 
 void MainScript::OnPlayerLoaded(const std::string& error) {

@@ -13,6 +13,7 @@
 #include "publisher/tromb_game_sdk.h"
 #include "shell/main_script.h"
 #include "shell/scene_helper.h"
+#include "ui/text/unicode.h"
 
 namespace brisolet {
 namespace {
@@ -194,7 +195,9 @@ std::string MainScript::DecodeBase64(std::string_view encoding, std::string_view
     const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
     const int length = EVP_DecodeBlock(bytes.data(), Bytes(text), static_cast<int>(text.size())) - padding;
     if (encoding != kEncoding || length < 0) return std::string(text);
-    return {bytes.begin(), bytes.begin() + length};
+    std::string decoded(bytes.begin(), bytes.begin() + length);
+    const bool isUtf8 = ui::EncodeUtf8(ui::DecodeUtf8(decoded)) == decoded;
+    return isUtf8 ? decoded : std::string(text);
 }
 
 }  // namespace brisolet

@@ -13,8 +13,11 @@ enum class EMessageStyle { OK_CANCEL, OK, CANCLE };
 /// What the message box and the yes/no box share: a title, a text and two buttons.
 class DialogWnd : public BaseWindow {
 public:
-    Callback ConfirmHandler;
-    Callback CancleHandler;
+    using OnClickConfirmHandler = Callback;
+    using OnClickCancleHandler = Callback;
+
+    OnClickConfirmHandler ConfirmHandler;
+    OnClickCancleHandler CancleHandler;
 
     // These forms take keys. What they leave out stays as it is.
     void SetMessage(std::string_view content) { SetMessage(content, EMessageStyle::OK_CANCEL); }

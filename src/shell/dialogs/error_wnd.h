@@ -9,7 +9,9 @@ namespace brisolet {
 /// A box without a title and with one button, which closes it.
 class ErrorWnd final : public BaseWindow {
 public:
-    Callback ConfirmHandler;
+    using OnClickConfirmHandler = Callback;
+
+    OnClickConfirmHandler ConfirmHandler;
 
     /// Takes a key.
     void SetMessage(std::string_view content, const FormatArguments& arguments = {});

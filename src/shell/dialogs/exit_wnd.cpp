@@ -16,14 +16,13 @@ void ExitWnd::OnCreate() {
 }
 
 void Exit2Wnd::OnCreate() {
+    mLabelHuoDong = Find<ui::Label>("AnchorCenter/ButtonHuoDong/SpriteTime/Label");
     On("OnClickButtonConfirm", [this] { ConfirmHandler(); });
     On("OnClickButtonCancel", Window<Exit2Wnd>::Close);
 }
 
 void Exit2Wnd::OnFirstFrame() {
-    Window<FightMainWnd>::IfOpen([this](auto& hud) {
-        At<ui::Label>(GetObject(), "AnchorCenter/ButtonHuoDong/SpriteTime/Label")->SetText(hud.GetHuoDongLabel());
-    });
+    Window<FightMainWnd>::IfOpen([this](auto& hud) { mLabelHuoDong->SetText(hud.GetHuoDongLabel()); });
 }
 
 }  // namespace brisolet

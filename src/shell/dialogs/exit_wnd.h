@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -21,6 +22,8 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+    Handle<ui::Label> mLabelHuoDong;  ///< the event's count in this level
 };
 
 }  // namespace brisolet

@@ -25,14 +25,16 @@ bool IsOnScreen(const Object& space, const Rect& box) {
     return screen.Contains(onScreen.Center()) || screen.Contains(onScreen.Min) || screen.Contains(onScreen.Max);
 }
 
-/// The copy looks and dips like the control, but only passes its touches on.
-void MakeForwarding(Object& copy, Object& receiver) {
-    if (auto* button = copy.Get<ui::Button>()) {
+/// The copy looks and dips like the control, but only passes its touches on. Answers its button.
+ui::Button* MakeForwarding(Object& copy, Object& receiver) {
+    auto* button = copy.Get<ui::Button>();
+    if (button) {
         button->ClickHandler = button->PressHandler = button->ReleaseHandler = "";
         button->SetInteractable(true);
         button->SetEnabled(!copy.Get<ui::Toggle>());
     }
     copy.GetOrAdd<ui::EventForwarder>().Target = receiver;
+    return button;
 }
 
 }  // namespace
@@ -52,8 +54,10 @@ void GuideWnd::Bind(Object& window) {
     mCurrentGuide = GuideManager::Instance().CurrentGuide();
     if (!mCurrentGuide) return Window<GuideWnd>::Close();
     for (const char* path : {"Arrow", "ButtonSkip", "Frame/Ground"}) ShowChild(path, false);
+    Handle<Object>* pictures[kArrowShapes] = {&mTextureGlobal, &mTextureGlobal1, &mTextureGlobal2, &mTextureGlobal3};
     for (int shape = 0; shape < kArrowShapes; ++shape) {
-        ShowChild(fmt::format("Arrow/Arrow{}/SpriteTip/Background/TextureGlobal", shape), Consts::GLOBAL_VERSION > 0);
+        *pictures[shape] = Find(fmt::format("Arrow/Arrow{}/SpriteTip/Background/TextureGlobal", shape));
+        (*pictures[shape])->SetActive(Consts::GLOBAL_VERSION > 0);
     }
     StartRoutine(RunStep());
 }
@@ -72,7 +76,7 @@ Routine GuideWnd::RunStep() {
     mBegined = true;
     const Rect box = LiftControl();
     if (!IsOnScreen(GetObject(), box)) co_return Abandon("The control is outside screen");
-    MakeForwarding(*mCloneControl, GetObject());
+    mCloneButtonMessage = MakeForwarding(*mCloneControl, GetObject());
     PointAt(box);
 
     ShowChild("ButtonSkip", step.NoSkip == 0);
@@ -128,7 +132,8 @@ void GuideWnd::OnPress(bool pressed) {
 // The next step is current before the real control acts, so that it is ready for the window which that opens.
 void GuideWnd::OnAction() {
     if (EDoneType{mCurrentGuide->DoneType} == EDoneType::Action && !mDone) Complete();
-    if (auto* button = mControl ? mControl->Get<ui::Button>() : nullptr) button->SendClick();
+    if (!mCloneButtonMessage || !mControl) return;
+    if (auto* button = mControl->Get<ui::Button>()) button->SendClick();
 }
 
 void GuideWnd::OnLateFrame() {

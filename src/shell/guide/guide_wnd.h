@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -39,6 +40,13 @@ private:
     Handle<Object> mWindow;
     Handle<Object> mControl;
     Handle<Object> mCloneControl;
+    /// The copy's button, whose handlers are the real control's and which passes them no touch itself.
+    Handle<ui::Button> mCloneButtonMessage;
+    /// The overseas build's picture in the tip of each arrow shape.
+    Handle<Object> mTextureGlobal;
+    Handle<Object> mTextureGlobal1;
+    Handle<Object> mTextureGlobal2;
+    Handle<Object> mTextureGlobal3;
     bool mStarted = false;
     bool mBegined = false;
     bool mDone = false;

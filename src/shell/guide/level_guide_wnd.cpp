@@ -33,6 +33,7 @@ Vec3 TipOffset(const LevelGuideBase& step) {
 
 void LevelGuideWnd::OnCreate() {
     mArrow = Find("Arrow");
+    mPlaySound = mArrow->Get<ui::SoundPlayer>();
     mTransformArrow0 = Find("Arrow/Arrow0");
     mTransformArrow0Sprite = Find("Arrow/Arrow0/Sprite");
     mTransformArrow0SpriteDoubleClick = Find("Arrow/Arrow0/SpriteDoubleClick");
@@ -73,7 +74,7 @@ void LevelGuideWnd::Bind(const LevelGuideBase& step) {
     mTextureGlobal->SetActive(Consts::GLOBAL_VERSION > 0);
     TrimRingToScreen();
     if (step.Pause > 0) Time::SetScale(0);
-    if (mArrow->IsActiveSelf()) mArrow->Get<ui::SoundPlayer>()->Play();
+    if (mArrow->IsActiveSelf()) mPlaySound->Play();
 }
 
 Object& LevelGuideWnd::TapTarget() const {
@@ -126,7 +127,10 @@ void LevelGuideWnd::PointAtMachine() {
 }
 
 void LevelGuideWnd::PointAtSpot() {
-    if (mCurrentGuide.Position == 1) mArrow->SetLocalPosition(kFirstSpot);
+    if (mCurrentGuide.Position == 1) {
+        mArrow->SetLocalPosition(kFirstSpot);
+        mTipTransform->SetPosition(kFirstSpot);
+    }
     mLabelTipTransform->SetPosition(Vec3(0));
 }
 
@@ -168,8 +172,10 @@ void LevelGuideWnd::OnClickButtonClose() {
 }
 
 bool LevelGuideWnd::IsDoubleTap() {
-    const auto previous = std::exchange(mPressTime1, Time::RealSeconds());
-    return previous && Time::RealSeconds() - *previous < Machine::kDoubleTapGap;
+    mPressTime2 = Time::RealSeconds();
+    const bool isDouble = mPressTime1 && *mPressTime2 - *mPressTime1 < Machine::kDoubleTapGap;
+    mPressTime1 = mPressTime2;
+    return isDouble;
 }
 
 bool LevelGuideWnd::PressMachine() {

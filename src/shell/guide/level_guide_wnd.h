@@ -8,6 +8,9 @@
 
 namespace brisolet {
 
+namespace ui {
+class SoundPlayer;
+}
 class Machine;
 
 /// One step of a level guide: a tip, and a ring round what to tap. It takes every touch.
@@ -38,6 +41,7 @@ private:
 
     LevelGuideBase mCurrentGuide;
     Handle<Object> mArrow;
+    Handle<ui::SoundPlayer> mPlaySound;
     Handle<Object> mTransformArrow0;
     Handle<Object> mTransformArrow0Sprite;
     Handle<Object> mTransformArrow0SpriteDoubleClick;
@@ -53,6 +57,7 @@ private:
     bool mButtonOnclick = false;        ///< the step is done
     bool mDoublePress = false;          ///< the ring has had a double tap
     std::optional<double> mPressTime1;  ///< the last tap on the ring, in real seconds
+    std::optional<double> mPressTime2;  ///< the one before it
 };
 
 }  // namespace brisolet

@@ -51,8 +51,9 @@ std::vector<RewardPart> PartsOf(const RewardBase& reward) {
     return parts;
 }
 
+// Every pair counts, also one whose item the tables lack and which no cell shows.
 int UIHelper::ComputerRewardSize(const RewardBase& reward) {
-    return static_cast<int>(PartsOf(reward).size());
+    return (reward.Dimond > 0) + (reward.Gold > 0) + static_cast<int>(ItemsOf(reward).size()) + (reward.WuDiTime > 0);
 }
 
 void UIHelper::FillRewardLiBao(const RewardBase& reward, ui::RowLayout& grid, const Object& cellTemplate,

@@ -13,24 +13,36 @@
 namespace brisolet {
 namespace {
 
+/// Full saturation and value.
+Color FromHue(int hue) {
+    const float sixths = static_cast<float>(hue) / 359 * 6;
+    return {Clamp01(std::abs(sixths - 3) - 1), Clamp01(2 - std::abs(sixths - 2)), Clamp01(2 - std::abs(sixths - 4)), 1};
+}
+
 struct QualityLook {
-    int Hue;  ///< out of 359
+    const Color& Colour;
     std::string_view Hex;
     std::string_view Name;
 };
 
 QualityLook LookOf(EItemQuality quality) {
     switch (quality) {
-        case EItemQuality::GREEN: return {120, "00FF02", "普通"};
-        case EItemQuality::BLUE: return {61, "FBFF00", "优秀"};
-        case EItemQuality::PURPLE: return {359, "FF0000", "稀有"};
-        case EItemQuality::ORANGE: return {184, "00EAFF", "神奇"};
-        case EItemQuality::GOLD: return {293, "E600FF", "传说"};
+        case EItemQuality::GREEN: return {UIHelper::GREEN, "00FF02", "普通"};
+        case EItemQuality::BLUE: return {UIHelper::BLUE, "FBFF00", "优秀"};
+        case EItemQuality::PURPLE: return {UIHelper::PURPLE, "FF0000", "稀有"};
+        case EItemQuality::ORANGE: return {UIHelper::ORANGE, "00EAFF", "神奇"};
+        case EItemQuality::GOLD: return {UIHelper::GOLD, "E600FF", "传说"};
     }
-    return {120, "FFFFFF", "普通"};
+    return {UIHelper::GREEN, "FFFFFF", "普通"};
 }
 
 }  // namespace
+
+const Color UIHelper::GREEN = FromHue(120);
+const Color UIHelper::BLUE = FromHue(61);
+const Color UIHelper::PURPLE = FromHue(359);
+const Color UIHelper::ORANGE = FromHue(184);
+const Color UIHelper::GOLD = FromHue(293);
 
 std::string MinutesAndSeconds(Ticks left) {
     const int64_t seconds = std::max<Ticks>(left, 0) / kTicksPerSecond;
@@ -50,8 +62,7 @@ std::string CountdownText(Ticks left) {
 const ChannelUrlBase* FindChannelRow(std::string_view channel) {
     if (channel.empty()) return nullptr;
     for (const auto& row : ChannelUrlBaseManager::Instance().GetAllItem()) {
-        const size_t point = row.Channel.find('.');
-        const bool namesAnApp = point != std::string::npos && point > 0;
+        const bool namesAnApp = row.Channel.find('.', 1) != std::string::npos;
         if (row.Channel == (namesAnApp ? std::string_view(Settings::Text("app.identifier")) : channel)) return &row;
     }
     return nullptr;
@@ -65,7 +76,7 @@ std::string UIHelper::GetTime(int milliseconds) {
 }
 
 void UIHelper::FlyIconAnim(Object& parent, const Object& icon, Vec3 from, Vec3 to, float fromScale, float toScale,
-                           float flyTime, float delay, Callback finished, bool unscaledTime) {
+                           float flyTime, float delay, OnFlyIconAnimFinishHandler finished, bool unscaledTime) {
     constexpr float kScaleHeadStart = 0.1f;
     Object& copy = ui::AddChild(parent, icon);
     copy.SetPosition(from);
@@ -82,14 +93,13 @@ void UIHelper::FlyIconAnim(Object& parent, const Object& icon, Vec3 from, Vec3 t
         });
 }
 
-void UIHelper::SetError(std::string_view text, Callback confirmed) {
+void UIHelper::SetError(std::string_view text, OnErrorHandler confirmed) {
     Log::Info("UIHelpser.SetError: {}", text);
     MessageWnd::Notify(text)->ConfirmHandler = std::move(confirmed);
 }
 
 Color UIHelper::GetQualityColor(EItemQuality quality) {
-    const float sixths = static_cast<float>(LookOf(quality).Hue) / 359 * 6;
-    return {Clamp01(std::abs(sixths - 3) - 1), Clamp01(2 - std::abs(sixths - 2)), Clamp01(2 - std::abs(sixths - 4)), 1};
+    return LookOf(quality).Colour;
 }
 
 std::string_view UIHelper::GetQualityColorString(EItemQuality quality) {

@@ -3,13 +3,17 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 
 namespace brisolet {
 namespace {
 
-void CheckRole(std::string_view asker) {
+/// Whether the player's role has its row; logged when it hasn't.
+bool CheckRole(std::string_view asker) {
     const int role = Player().UserAttrib().Role;
-    if (!UnitBaseManager::Instance().GetItem(role)) Log::Error("{}: 找不到表格数据UnitBase[{}]", asker, role);
+    if (UnitBaseManager::Instance().GetItem(role)) return true;
+    Log::Error("{}: 找不到表格数据UnitBase[{}]", asker, role);
+    return false;
 }
 
 }  // namespace
@@ -37,7 +41,9 @@ Routine BaseLevel::SpawnLocalPlayer() {
 }
 
 void BaseLevel::SpawnOffineLocalPlayer() {
-    CheckRole("OfflineTurbulenceLevel");
+    if (!CheckRole("OfflineTurbulenceLevel")) return;
+    // Where the player's figure would stand; no scene of ours has one, nor a figure to put there.
+    [[maybe_unused]] const Object* spawnPoint = Scene::Find("Respawn1");
 }
 
 }  // namespace brisolet

@@ -91,8 +91,9 @@ Routine LoadingHelper::Load(const LevelSetup* row) {
     if (load.HasFailed()) co_return ReturnToLogin();
 
     const Handle<BaseLevel> driver = MakeDriverFor(row->Type);
-    MainScript::SendPlixaState("login", "load_level",
-                               {{"level_name", row->ID}, {"loading_time", (Now() - requested) / kTicksPerMillisecond}});
+    // The record has always carried only the milliseconds within the second, and its readers expect that.
+    const Ticks loadingMilliseconds = (Now() - requested) / kTicksPerMillisecond % 1000;
+    MainScript::SendPlixaState("login", "load_level", {{"level_name", row->ID}, {"loading_time", loadingMilliseconds}});
     if (driver) RunGuarded([&] { driver->OnLoadingFinished(); });
     co_await NextFrame();
 

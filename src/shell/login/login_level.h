@@ -18,6 +18,8 @@ public:
         Window<LoginWnd>::Open();
         BaseLevel::OnLoadingFinished();
     }
+    /// The title builds nothing of its own.
+    void Init() {}
 };
 
 }  // namespace brisolet

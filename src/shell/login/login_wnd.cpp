@@ -96,13 +96,24 @@ void LoginWnd::OnCreate() {
     mLabelCheat = Find<ui::Label>("AnchorTopLeft/Grid/LabelCheat");
     mLabelJinDuServer = Find<ui::Label>("AnchorTopRight/Grid/LabelJinDuServer");
     mLabelJinDu = Find<ui::Label>("AnchorTopRight/Grid/LabelJinDu");
+    mLabelVersion = Find<ui::Label>("AnchorTopLeft/Grid/LabelVersion");
+    mLabelVersionRes = Find<ui::Label>("AnchorTopLeft/Grid/LabelVersionRes");
+    mLabelIdentifier = Find<ui::Label>("AnchorTopLeft/Grid/LabelIdentifier");
+    mLabelChannel = Find<ui::Label>("AnchorTopLeft/Grid/LabelChannel");
+    mTextureLogo = Find("AnchorCenter/TextureLogo/TextureLogo");
+    mTextureLogoE = Find("AnchorCenter/TextureLogo/TextureLogoE");
+    mTextureLogo3 = Find("AnchorCenter/TextureLogo/TextureLogo3");
+    mLabelBanHao = Find("AnchorBottom/Grid/LabelBanHao");
+    mLabelZhongGao = Find("AnchorBottom/Grid/LabelZhongGao");
+    mButtonAge8 = Find("AnchorTopRight/ButtonAge8");
+    mButtonAge12 = Find("AnchorTopRight/ButtonAge12");
 
-    for (const auto& object : {mButtonStart, mLoadingWait, mButtonTongBu}) object->SetActive(false);
+    for (const auto& object : {mButtonStart, mLoadingWait, mButtonTongBu, mButtonAge8, mButtonAge12}) {
+        object->SetActive(false);
+    }
     mLabelJinDuServer->SetActive(false);
-    ShowChild("AnchorTopRight/ButtonAge8", false);
-    ShowChild("AnchorTopRight/ButtonAge12", false);
-    ShowChild("AnchorBottom/Grid/LabelBanHao", IsSimplifiedChinese());
-    ShowChild("AnchorBottom/Grid/LabelZhongGao", IsSimplifiedChinese());
+    mLabelBanHao->SetActive(IsSimplifiedChinese());
+    mLabelZhongGao->SetActive(IsSimplifiedChinese());
 
     On("OnClickButtonStart", &LoginWnd::OnClickButtonStart);
     On("OnClickButtonTongBu", &LoginWnd::OnClickButtonTongBu);
@@ -121,9 +132,9 @@ void LoginWnd::Init() {
     InitJinDu();
     mLabelCheat->SetText(Consts::CheatMode ? "Alpha" : "");
     if (IsSimplifiedChinese()) {
-        ShowChild("AnchorCenter/TextureLogo/TextureLogoE", false);
-        ShowChild("AnchorCenter/TextureLogo/TextureLogo3", true);
-        ShowChild("AnchorTopRight/ButtonAge8", Consts::GLOBAL_VERSION <= 0);
+        mTextureLogoE->SetActive(false);
+        mTextureLogo3->SetActive(true);
+        mButtonAge8->SetActive(Consts::GLOBAL_VERSION <= 0);
     }
     mSliderLoading->SetActive(Consts::UpdateData);
     mLabelTip->SetActive(Consts::UpdateData);
@@ -137,13 +148,13 @@ void LoginWnd::Init() {
 }
 
 void LoginWnd::InitVersion() {
-    const auto show = [this](std::string_view label, std::string_view key, const std::string& value) {
-        At<ui::Label>(*At(GetObject(), "AnchorTopLeft/Grid"), label)->SetText(Localize(key) + ":" + value);
+    const auto show = [](ui::Label& label, std::string_view key, const std::string& value) {
+        label.SetText(Localize(key) + ":" + value);
     };
-    show("LabelVersion", "版本号", Settings::Text("app.version"));
-    show("LabelVersionRes", "资源版本", std::to_string(Consts::VERSION_RES));
-    show("LabelIdentifier", "设备号", Player().UserAttrib().ID);
-    show("LabelChannel", "下载渠道", TrombGameSDK::mSubChannel + "(" + Settings::Text("app.identifier") + ")");
+    show(*mLabelVersion, "版本号", Settings::Text("app.version"));
+    show(*mLabelVersionRes, "资源版本", std::to_string(Consts::VERSION_RES));
+    show(*mLabelIdentifier, "设备号", Player().UserAttrib().ID);
+    show(*mLabelChannel, "下载渠道", TrombGameSDK::mSubChannel + "(" + Settings::Text("app.identifier") + ")");
 }
 
 void LoginWnd::InitJinDu() {

@@ -33,6 +33,17 @@ private:
     Handle<ui::Label> mLabelCheat;
     Handle<ui::Label> mLabelJinDuServer;
     Handle<ui::Label> mLabelJinDu;
+    Handle<ui::Label> mLabelVersion;
+    Handle<ui::Label> mLabelVersionRes;
+    Handle<ui::Label> mLabelIdentifier;
+    Handle<ui::Label> mLabelChannel;
+    Handle<Object> mTextureLogo;
+    Handle<Object> mTextureLogoE;  ///< the logo with the game's name in English
+    Handle<Object> mTextureLogo3;  ///< the one in Chinese
+    Handle<Object> mLabelBanHao;
+    Handle<Object> mLabelZhongGao;
+    Handle<Object> mButtonAge8;
+    Handle<Object> mButtonAge12;
     int cheatPointCount = 0;
     bool isQueryOrderDetail = false;  ///< this window has made its check for an unanswered order
 };

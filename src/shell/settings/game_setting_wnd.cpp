@@ -21,9 +21,9 @@ namespace {
 
 constexpr float kEffectsVolume = 0.5f;
 
-void ShowState(ui::Toggle& toggle, bool on) {
+void ShowState(ui::Toggle& toggle, Object& offMarker, bool on) {
     toggle.SetOn(on);
-    At(toggle.GetObject(), "Background/Sprite")->SetActive(!on);
+    offMarker.SetActive(!on);
 }
 
 void AskToSignOut() {
@@ -42,10 +42,18 @@ void AskToSignOut() {
 void GameSettingWnd::OnCreate() {
     mGrid = Find<ui::Grid>("AnchorCenter/Grid");
     mToggleSound = mGrid->Find<ui::Toggle>("ToggleSound");
+    mToggleSoundBackground = mGrid->Find("ToggleSound/Background/Sprite");
     mToggleMusic = mGrid->Find<ui::Toggle>("ToggleMusic");
+    mToggleMusicBackground = mGrid->Find("ToggleMusic/Background/Sprite");
     mToggleAppStore = mGrid->Find<ui::Toggle>("ToggleAppStore");
     mLabelAppStoreConnect = mGrid->Find<ui::Label>("ToggleAppStore/LabelName");
+    mButtonPayOrderNo = mGrid->Find("ButtonPayOrderNo");
+    mButtonRewardCode = mGrid->Find("ButtonRewardCode");
     mLabelRemoveFood = mGrid->Find<ui::Label>("ButtonRemoveFood/Background/Label");
+    mButtonShare = mGrid->Find("ButtonShare");
+    mLabelShare = mGrid->Find<ui::Label>("ButtonShare/Background/Label");
+    mTransformSpriteShare = mGrid->Find("ButtonShare/Background/Sprite");
+    mTransformKefu = mGrid->Find("KeFu");
 
     On("OnClickToggleSound", &GameSettingWnd::OnClickToggleSound);
     On("OnClickToggleMusic", &GameSettingWnd::OnClickToggleMusic);
@@ -64,14 +72,14 @@ void GameSettingWnd::OnWindowReopen() {
 }
 
 void GameSettingWnd::Init() {
-    ShowState(*mToggleSound, ui::SoundVolume() > 0);
-    ShowState(*mToggleMusic, Player().UserAttrib().SoundVolume > 0);
+    ShowState(*mToggleSound, *mToggleSoundBackground, ui::SoundVolume() > 0);
+    ShowState(*mToggleMusic, *mToggleMusicBackground, Player().UserAttrib().SoundVolume > 0);
     ShowRemoveFood();
-    ShowChild("AnchorCenter/Grid/KeFu", Settings::Text("app.identifier").find("vivo") != std::string::npos);
-    ShowChild("AnchorCenter/Grid/ButtonRewardCode", false);
-    ShowChild("AnchorCenter/Grid/ButtonShare", false);
+    mTransformKefu->SetActive(Settings::Text("app.identifier").find("vivo") != std::string::npos);
+    mButtonRewardCode->SetActive(false);
+    mButtonShare->SetActive(false);
     mToggleAppStore->SetActive(false);
-    At<ui::Label>(mGrid->GetObject(), "KeFu/LabelNumber")->SetText(Settings::Text("support.phone"));
+    At<ui::Label>(*mTransformKefu, "LabelNumber")->SetText(Settings::Text("support.phone"));
 
     const int rows = mGrid->RowCount();
     mGrid->GetObject().SetLocalScale(rows > 6 ? 0.76f : rows == 6 ? 0.85f : 1);
@@ -84,12 +92,12 @@ void GameSettingWnd::ShowRemoveFood() {
 
 void GameSettingWnd::OnClickToggleSound() {
     ui::SetSoundVolume(mToggleSound->IsOn() ? kEffectsVolume : 0);
-    ShowState(*mToggleSound, mToggleSound->IsOn());
+    ShowState(*mToggleSound, *mToggleSoundBackground, mToggleSound->IsOn());
 }
 
 void GameSettingWnd::OnClickToggleMusic() {
     MainScript::SetBackgroundMusicVolume(mToggleMusic->IsOn() ? 1 : 0);
-    ShowState(*mToggleMusic, mToggleMusic->IsOn());
+    ShowState(*mToggleMusic, *mToggleMusicBackground, mToggleMusic->IsOn());
 }
 
 void GameSettingWnd::OnClickButtonRemoveFood() {
@@ -110,8 +118,8 @@ void GameSettingWnd::AddShareReward() {
     constexpr int kShareId = 2;
     const RewardBase reward{.Dimond = 2};
     RewardWnd::GrantForShare(kShareId, &reward);
-    ShowChild("AnchorCenter/Grid/ButtonShare/Background/Sprite", false);
-    ShowChild("AnchorCenter/Grid/ButtonShare/Background/Label", true);
+    mTransformSpriteShare->SetActive(false);
+    mLabelShare->GetObject().SetActive(true);
 }
 
 // The switch shows what the service says, so a click only asks for the change.

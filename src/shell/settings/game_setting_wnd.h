@@ -25,10 +25,18 @@ private:
 
     Handle<ui::Grid> mGrid;
     Handle<ui::Toggle> mToggleSound;
+    Handle<Object> mToggleSoundBackground;  ///< shown while the sound is off
     Handle<ui::Toggle> mToggleMusic;
+    Handle<Object> mToggleMusicBackground;
     Handle<ui::Toggle> mToggleAppStore;
     Handle<ui::Label> mLabelAppStoreConnect;
+    Handle<Object> mButtonPayOrderNo;
+    Handle<Object> mButtonRewardCode;
     Handle<ui::Label> mLabelRemoveFood;
+    Handle<Object> mButtonShare;
+    Handle<ui::Label> mLabelShare;
+    Handle<Object> mTransformSpriteShare;
+    Handle<Object> mTransformKefu;
 };
 
 }  // namespace brisolet

@@ -53,15 +53,20 @@ void UnitComboBox::setSlider(float value) {
     slider->SetValue(value);
 }
 
-void UnitNameBox::AddText(std::string_view text, Color color) {
-    if (auto* floating = GetObject().GetInChildren<ui::FloatingText>()) floating->Add(text, color);
+void UnitNameBox::OnCreate() {
+    mFloatingText = GetObject().GetInChildren<ui::FloatingText>();
+    mSpriteNitrogen = Find("SpriteNitrogen");
+    mSpriteScore = Find("SpriteScore");
 }
 
-void UnitNameBox::ShowGain(std::string_view sprite, int amount) {
-    Object* object = Find(sprite);
-    if (!object) return;
-    if (auto* label = object->Find<ui::Label>("LabelNum")) label->SetText(fmt::format("+{}", amount));
-    ui::RestartTweens(*object);
+void UnitNameBox::AddText(std::string_view text, Color color) {
+    if (mFloatingText) mFloatingText->Add(text, color);
+}
+
+void UnitNameBox::ShowGain(const Handle<Object>& sprite, int amount) {
+    if (!sprite) return;
+    if (auto* label = sprite->Find<ui::Label>("LabelNum")) label->SetText(fmt::format("+{}", amount));
+    ui::RestartTweens(*sprite);
 }
 
 int LayerMaskHelper::GetLayerMask(std::initializer_list<std::string_view> names) {

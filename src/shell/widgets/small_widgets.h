@@ -10,6 +10,10 @@
 // Small behaviours for layouts and scenes to put on their objects.
 namespace brisolet {
 
+namespace ui {
+class FloatingText;
+}
+
 /// Answers "RestartAll" by replaying its object's widget tweens after a delay.
 class RestartAllTween final : public Component {
 public:
@@ -57,12 +61,18 @@ private:
 /// Shows gains over a figure's head.
 class UnitNameBox final : public Component {
 public:
-    void AddNitrogen(int amount) { ShowGain("SpriteNitrogen", amount); }
-    void AddScore(int amount) { ShowGain("SpriteScore", amount); }
+    void AddNitrogen(int amount) { ShowGain(mSpriteNitrogen, amount); }
+    void AddScore(int amount) { ShowGain(mSpriteScore, amount); }
+    /// A text that floats up and fades at once.
     void AddText(std::string_view text, Color color);
 
 private:
-    void ShowGain(std::string_view sprite, int amount);
+    void OnCreate() override;
+    static void ShowGain(const Handle<Object>& sprite, int amount);
+
+    Handle<ui::FloatingText> mFloatingText;
+    Handle<Object> mSpriteNitrogen;
+    Handle<Object> mSpriteScore;
 };
 
 class LayerMaskHelper {

@@ -26,7 +26,11 @@ const ChannelUrlBase* RowOfSubChannel() {
 }  // namespace
 
 void DailyWnd::OnCreate() {
-    ShowChild("AnchorCenter/Effect", false);
+    for (int day = 1; day <= kDaysInCycle; ++day)
+        mItemControl[day - 1] = Find(fmt::format("AnchorCenter/Grid/{}", day));
+    mLabelTip = Find<ui::Label>("AnchorCenter/SpriteTip/Label");
+    mEffect = Find("AnchorCenter/Effect");
+    mEffect->SetActive(false);
     On("OnClickButtonGet", &DailyWnd::OnClickButtonGet);
     On("OnClickButtonClose", Window<DailyWnd>::Close);
 }
@@ -35,14 +39,14 @@ void DailyWnd::Init() {
     ShowTip();
     for (int day = 1; day <= kDaysInCycle; ++day) {
         const DailyBase* row = DailyBaseManager::Instance().GetItem(day);
-        if (row) ShowDay(*At(GetObject(), fmt::format("AnchorCenter/Grid/{}", day)), *row);
+        if (row) ShowDay(*mItemControl[day - 1], *row);
     }
     ShowOverseasChef(GetObject(), "AnchorCenter/Texture");
 }
 
 // A channel's event is announced from the day before it starts.
 void DailyWnd::ShowTip() {
-    const auto tip = At<ui::Label>(GetObject(), "AnchorCenter/SpriteTip/Label");
+    const auto& tip = mLabelTip;
     tip->SetLocalized("连续签到可以获得丰厚的奖励！记得每天来领奖励哦！");
     const ChannelUrlBase* event = RowOfSubChannel();
     const auto start = event ? DateTime::Parse(event->StartDate) : std::nullopt;
@@ -51,7 +55,9 @@ void DailyWnd::ShowTip() {
     const Ticks sinceStart = UIHelper::GetTodayZeroTime(Network().mOnlineDateTimeNow) - *start;
     if (sinceStart < -kTicksPerDay || sinceStart / kTicksPerHour >= event->Time) return;
     tip->SetText(event->QianDaoHuoDongRemark);
-    if (sinceStart >= 0) mChannelUrlBase = event;
+    if (sinceStart < 0) return;
+    mChannelUrlBase = event;
+    mDoubleHuoDong = true;
 }
 
 void DailyWnd::ShowDay(Object& card, const DailyBase& day) {
@@ -78,10 +84,10 @@ void DailyWnd::OnClickButtonGet(Object& card) {
     const RewardBase* row = day ? RewardBaseManager::Instance().GetItem(day->Reward) : nullptr;
     if (!row || day->ID != user.SigninCount || user.TodayDate == user.SigninCount) return;
 
-    ShowChild("AnchorCenter/Effect", true);
+    mEffect->SetActive(true);
     ui::StopTweens(card);
     At(card, "Effect")->SetActive(false);
-    const RewardBase gift = mChannelUrlBase ? UIHelper::RewardBaseDouble(*row) : *row;
+    const RewardBase gift = mDoubleHuoDong ? UIHelper::RewardBaseDouble(*row) : *row;
     user.TodayDate = user.SigninCount;
     Claim(gift);
     ShowClaimLater(gift, {this, &DailyWnd::Init},

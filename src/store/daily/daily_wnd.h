@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -16,7 +19,11 @@ class DailyWnd final : public BaseWindow {
     static void ShowDay(Object& card, const DailyBase& day);
     void OnClickButtonGet(Object& card);
 
-    /// The channel's event that doubles today's gift, if one does.
+    std::array<Handle<Object>, 7> mItemControl;  ///< the cards of the week's days
+    Handle<ui::Label> mLabelTip;
+    Handle<Object> mEffect;
+    /// A channel's event doubles today's gift.
+    bool mDoubleHuoDong = false;
     const ChannelUrlBase* mChannelUrlBase = nullptr;
 };
 

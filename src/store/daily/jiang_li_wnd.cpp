@@ -7,6 +7,8 @@
 namespace brisolet {
 
 void JiangLiWnd::OnCreate() {
+    mHighQianDao = Find("AnchorCenter/Grid/ItemControlQianDao/Effect");
+    mHighZaiXian = Find("AnchorCenter/Grid/ItemControlZaiXian/Effect");
     On("OnClickButtonQianDao", [this] { Window<DailyWnd>::OpenInPlaceOf(*this); });
     On("OnClickButtonZaiXian", [this] { Window<OnlineWnd>::OpenInPlaceOf(*this); });
     On("OnClickButtonEnter", [] {});
@@ -19,8 +21,8 @@ void JiangLiWnd::OnWindowReopen() {
 }
 
 void JiangLiWnd::InitHight() {
-    ShowChild("AnchorCenter/Grid/ItemControlQianDao/Effect", SceneHelper::CheckDailyHight());
-    ShowChild("AnchorCenter/Grid/ItemControlZaiXian/Effect", SceneHelper::CheckOnlineHight());
+    mHighQianDao->SetActive(SceneHelper::CheckDailyHight());
+    mHighZaiXian->SetActive(SceneHelper::CheckOnlineHight());
 }
 
 }  // namespace brisolet

@@ -11,8 +11,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { InitHight(); }
+    void OnFirstFrame() override { Init(); }
+    void Init() { InitHight(); }
     void InitHight();
+
+    Handle<Object> mHighQianDao;  ///< the sign-in's red dot
+    Handle<Object> mHighZaiXian;  ///< the online gifts'
 };
 
 }  // namespace brisolet

@@ -14,7 +14,8 @@ void OnlineWnd::OnCreate() {
     mItemGrid = Find<ui::Grid>("AnchorCenter/Grid");
     mItemControl = mItemGrid->Find("ItemControl");
     mItemControl->SetActive(false);
-    ShowChild("AnchorCenter/Effect", false);
+    mEffect = Find("AnchorCenter/Effect");
+    mEffect->SetActive(false);
     On("OnClickButtonGet", &OnlineWnd::OnClickButtonGet);
     On("OnClickButtonClose", Window<OnlineWnd>::Close);
 }
@@ -63,7 +64,7 @@ void OnlineWnd::OnClickButtonGet(Object& item) {
     const RewardBase* gift = step ? RewardBaseManager::Instance().GetItem(step->Reward) : nullptr;
     if (!gift || step->ID != online.OnlineId || !SceneHelper::CheckOnlineHight()) return;
 
-    ShowChild("AnchorCenter/Effect", true);
+    mEffect->SetActive(true);
     At(item, "SpriteIcon/Effect")->SetActive(false);
     online = {.OnlineId = online.OnlineId + 1, .Time = 0};
     Claim(*gift);

@@ -7,7 +7,7 @@ namespace brisolet {
 
 struct OnlineBase;
 
-/// Gifts for time played today, taken one after the other. Its texts are not translated.
+/// Gifts for time played today, taken one after the other.
 class OnlineWnd final : public BaseWindow {
     void OnCreate() override;
     void OnFirstFrame() override { Init(); }
@@ -18,6 +18,7 @@ class OnlineWnd final : public BaseWindow {
 
     Handle<ui::Grid> mItemGrid;
     Handle<Object> mItemControl;
+    Handle<Object> mEffect;
     /// Of the step whose time is running.
     Handle<ui::Label> mCurrentLabel;
     const OnlineBase* mCurrentOnlineBase = nullptr;

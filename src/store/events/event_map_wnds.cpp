@@ -8,6 +8,7 @@
 #include "shell/scene_helper.h"
 #include "store/claims.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace brisolet {
 namespace {
@@ -25,6 +26,8 @@ void LeaveEventLevel() {
 }  // namespace
 
 void HuoDongOpenWnd::OnCreate() {
+    mLabelPrice = Find<ui::Label>("AnchorCenter/ButtonConfirm/Label");
+    mTextureRen = Find<ui::Sprite>("AnchorCenter/TextureRen");
     ShowOverseasChef(GetObject(), "AnchorCenter/TextureRen");
     On("OnClickButtonConfirm", &HuoDongOpenWnd::OnClickButtonConfirm);
     On("OnClickButtonClose", Window<HuoDongOpenWnd>::Close);
@@ -47,27 +50,30 @@ void HuoDongOpenWnd::BeginDownload(const ChapterBase& chapter) {
 }
 
 void HuoDongTipWnd::OnCreate() {
+    mLabelTitle = Find<ui::Label>("AnchorCenter/SpriteTitle/Label");
+    mLabelContent = Find<ui::Label>("AnchorCenter/LabelContent");
+    for (size_t i = 0; i < mItemControl.size(); ++i) {
+        mItemControl[i] = Find(fmt::format("AnchorCenter/GameObjectItem/ItemControl{}", i));
+    }
     On("OnClickButtonConfirm", Window<HuoDongTipWnd>::Close);
     On("OnClickButtonClose", Window<HuoDongTipWnd>::Close);
 }
 
 void HuoDongTipWnd::OnFirstFrame() {
     using enum RewardPart::EKind;
-    constexpr size_t kCells = 3;
-    const HuoDongBase* event = HuoDongBaseManager::Instance().GetItem(SceneHelper::EnterHuoDongId);
-    if (!event) event = HuoDongBaseManager::Instance().GetItem(1);
-    if (!event) return;
-    const auto center = At(GetObject(), "AnchorCenter");
-    At<ui::Label>(*center, "SpriteTitle/Label")->SetLocalized(event->Name);
-    At<ui::Label>(*center, "LabelContent")->SetLocalized(event->Desc);
+    mHuoDongBase = HuoDongBaseManager::Instance().GetItem(SceneHelper::EnterHuoDongId);
+    if (!mHuoDongBase) mHuoDongBase = HuoDongBaseManager::Instance().GetItem(1);
+    if (!mHuoDongBase) return;
+    const HuoDongBase* event = mHuoDongBase;
+    mLabelTitle->SetLocalized(event->Name);
+    mLabelContent->SetLocalized(event->Desc);
 
     const ChapterChestBase* chest = ChapterChestBaseManager::Instance().GetItem(event->FinishChest);
     const RewardBase* reward = chest ? RewardBaseManager::Instance().GetItem(chest->Reward) : nullptr;
     const auto parts = PartsInOrder(reward, {Gold, Diamonds, Item, UnlimitedHearts});
-    for (size_t i = 0; i < std::min(parts.size(), kCells); ++i) {
-        const auto cell = At(*center, fmt::format("GameObjectItem/ItemControl{}", i));
-        cell->SetActive(true);
-        parts[i].ShowIn(*cell, true);
+    for (size_t i = 0; i < std::min(parts.size(), mItemControl.size()); ++i) {
+        mItemControl[i]->SetActive(true);
+        parts[i].ShowIn(*mItemControl[i], true);
     }
 }
 

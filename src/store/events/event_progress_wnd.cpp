@@ -14,13 +14,18 @@
 namespace brisolet {
 
 void EventProgressWnd::OnCreate() {
+    mLabelButtonName = Find<ui::Label>("AnchorCenter/ButtonConfirm/Label");
+    mLabelContent = Find<ui::Label>("AnchorCenter/LabelContent");
+    mSlider = Find<ui::ProgressBar>("AnchorCenter/Slider/SliderLevel");
+    mLabelSlider = Find<ui::Label>("AnchorCenter/Slider/SliderLevel/GameObject/SpriteLabel/Label");
+    mSpriteIcon = Find<ui::Sprite>("AnchorCenter/SpriteIcon");
     mGridLiBao = Find<ui::Grid>("AnchorCenter/Slider/Grid");
     mSliderLiBao = mGridLiBao->Find("SliderLiBao");
     mSpriteTip = Find("AnchorCenter/Slider/SpriteTip");
+    mGridSpriteTip = mSpriteTip->Find<ui::Grid>("Grid");
+    mItemControlTip = mSpriteTip->Find("Grid/ItemControl");
     mEffect = Find("AnchorCenter/Effect");
-    for (const auto& part : {mEffect, mSpriteTip, mSliderLiBao, At(*mSpriteTip, "Grid/ItemControl")}) {
-        part->SetActive(false);
-    }
+    for (const auto& part : {mEffect, mSpriteTip, mSliderLiBao, mItemControlTip}) part->SetActive(false);
     On("OnClickButtonLiBao", &EventProgressWnd::OnClickButtonLiBao);
     On("OnClickButtonClose", mClose);
     On("OnClickButtonConfirm", [this] {
@@ -32,11 +37,11 @@ void EventProgressWnd::Init() {
     if (!mHuoDongBase) return;
     const HuoDongBase& event = *mHuoDongBase;
     HuoDongData& progress = Player().GetHuoDongData(event.ID);
-    const auto center = At(GetObject(), "AnchorCenter");
-    At<ui::Label>(*center, "LabelContent")->SetLocalized(event.Desc);
-    At<ui::Sprite>(*center, "SpriteIcon")->SetSprite(event.Icon);
-    At<ui::ProgressBar>(*center, "Slider/SliderLevel")->SetValue(progress.COUNT, event.MaxCount);
-    At<ui::Label>(*center, "Slider/SliderLevel/GameObject/SpriteLabel/Label")->SetNumber(progress.COUNT);
+    mLabelContent->SetLocalized(event.Desc);
+    mSpriteIcon->SetSprite(event.Icon);
+    mSpriteIcon->UseNaturalSize();
+    mSlider->SetValue(progress.COUNT, event.MaxCount);
+    mLabelSlider->SetNumber(progress.COUNT);
 
     progress.GotList.resize(std::max(progress.GotList.size(), event.Target.size()));
     mGridLiBao->Clear();
@@ -64,14 +69,18 @@ void EventProgressWnd::OnClickButtonLiBao(Object& button) {
     const HuoDongBase& event = *mHuoDongBase;
     HuoDongData& progress = Player().GetHuoDongData(event.ID);
     const auto index = ParseNumber<size_t>(At(button, "../..")->Name());
-    if (!index || *index >= std::min(progress.GotList.size(), event.Reward.size())) return;
+    const size_t boxes = std::min({progress.GotList.size(), event.Target.size(), event.Reward.size()});
+    if (!index || *index >= boxes) return;
     Log::Info("i={}", *index);
     const RewardBase* reward = RewardBaseManager::Instance().GetItem(event.Reward[*index]);
     if (!reward) return;
 
     const bool reached = progress.COUNT >= event.Target[*index];
-    if (!reached && !mSpriteTip->IsActiveSelf()) return ShowTip(*reward, button);
-    if (!reached || progress.GotList[*index] >= 1) return mSpriteTip->SetActive(false);
+    if (!reached && !mTipOpen) return ShowTip(*reward, button);
+    if (!reached || progress.GotList[*index] >= 1) {
+        mTipOpen = false;
+        return mSpriteTip->SetActive(false);
+    }
 
     mEffect->SetActive(false);
     mEffect->SetActive(true);
@@ -84,10 +93,12 @@ void EventProgressWnd::OnClickButtonLiBao(Object& button) {
 }
 
 void EventProgressWnd::ShowTip(const RewardBase& reward, const Object& button) {
+    mTipOpen = true;
     mSpriteTip->SetActive(true);
-    UIHelper::FillRewardLiBao(reward, *At<ui::Grid>(*mSpriteTip, "Grid"), *At(*mSpriteTip, "Grid/ItemControl"), false);
+    UIHelper::FillRewardLiBao(reward, *mGridSpriteTip, *mItemControlTip, false);
     const Vec3 place = mSpriteTip->Position();
     mSpriteTip->SetPosition({button.Position().x, place.y, place.z});
+    mSpriteTip->SetLocalScale(Vec3(0));
     ui::RestartTweens(*mSpriteTip);
 }
 

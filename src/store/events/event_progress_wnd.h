@@ -25,9 +25,17 @@ private:
     void ShowTip(const RewardBase& reward, const Object& button);
 
     void (*mClose)();
+    Handle<ui::Label> mLabelButtonName;  ///< the layout's text stays
+    Handle<ui::Label> mLabelContent;
+    Handle<ui::ProgressBar> mSlider;
+    Handle<ui::Label> mLabelSlider;
+    Handle<ui::Sprite> mSpriteIcon;
     Handle<ui::Grid> mGridLiBao;
     Handle<Object> mSliderLiBao;
     Handle<Object> mSpriteTip;
+    Handle<ui::Grid> mGridSpriteTip;
+    Handle<Object> mItemControlTip;
+    bool mTipOpen = false;
     Handle<Object> mEffect;
 };
 

@@ -21,9 +21,11 @@ void UIHelper::OpenHuoDongWnd(const HuoDongBase* event) {
 }
 
 void EventWnd::Bind(int huoDongId) {
+    mHuoDongId = huoDongId;
     mHuoDongBase = HuoDongBaseManager::Instance().GetItem(huoDongId);
+    mLabelName = Find<ui::Label>("AnchorCenter/LabelName");
     mLabelTime = Find<ui::Label>("AnchorCenter/LabelTime");
-    if (mHuoDongBase) At<ui::Label>(GetObject(), "AnchorCenter/LabelName")->SetLocalized(mHuoDongBase->Name);
+    if (mHuoDongBase) mLabelName->SetLocalized(mHuoDongBase->Name);
 }
 
 void EventWnd::OnFrame() {

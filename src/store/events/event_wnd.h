@@ -13,12 +13,14 @@ public:
     void Bind(int huoDongId);
 
 protected:
+    int mHuoDongId = 0;
     /// Null when the table has no such event.
     const HuoDongBase* mHuoDongBase = nullptr;
 
 private:
     void OnFrame() final;
 
+    Handle<ui::Label> mLabelName;
     Handle<ui::Label> mLabelTime;
 };
 

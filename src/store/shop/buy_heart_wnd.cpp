@@ -24,7 +24,6 @@ constexpr int kPlainVideoOffers = 3;
 constexpr int kUnlimitedMinutes = 10;
 constexpr int kDailyPackPayId = 117;
 constexpr int kShareId = 1;
-constexpr int kShareReward = 87;
 
 /// A player who keeps passing the video by is offered more for it.
 bool VideoGivesUnlimitedHearts() {
@@ -47,10 +46,15 @@ void BuyHeartWnd::OnCreate() {
     mLabelDesc = Find<ui::Label>("AnchorCenter/LabelContent");
     mButtonVedio = Find("AnchorCenter/ButtonVedio");
     mLabelVedio = Find<ui::Label>("AnchorCenter/ButtonVedio/Label");
+    mHongXinGrid = Find("AnchorCenter/Grid");
     mButtonShare = Find("AnchorCenter/ButtonShare");
+    mItemConttrolShare = Find("AnchorCenter/ButtonShare/Background/ItemControl");
     mItemLiBaoGrid = Find<ui::Grid>("ItemLiBaoGrid");
     mItemControlLiBao = Find("ItemLiBaoGrid/ItemControlLiBao");
-    for (const auto& object : {mItemControlLiBao, mButtonVedio, mButtonShare}) object->SetActive(false);
+    mItemControlItem = Find("ItemLiBaoGrid/ItemControlItem");
+    for (const auto& object : {mItemControlLiBao, mItemControlItem, mButtonVedio, mButtonShare}) {
+        object->SetActive(false);
+    }
     At<ui::Label>(GetObject(), "AnchorCenter/ButtonConfirm/Label")->SetNumber(kRefillPrice);
 
     On("OnClickButtonConfirm", &BuyHeartWnd::OnClickButtonConfirm);
@@ -138,7 +142,7 @@ void BuyHeartWnd::OnClickButtonShare() {
 }
 
 void BuyHeartWnd::AddShareReward() {
-    RewardWnd::GrantForShare(kShareId, RewardBaseManager::Instance().GetItem(kShareReward));
+    RewardWnd::GrantForShare(kShareId, RewardBaseManager::Instance().GetItem(mShareRewardBaseId));
 }
 
 }  // namespace brisolet

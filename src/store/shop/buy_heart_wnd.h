@@ -36,7 +36,11 @@ private:
     Handle<ui::Label> mLabelVedio;
     Handle<ui::Grid> mItemLiBaoGrid;
     Handle<Object> mItemControlLiBao;
+    Handle<Object> mItemControlItem;  ///< a second template, which no offer uses
+    Handle<Object> mHongXinGrid;      ///< the hearts that the refill gives
     Handle<Object> mButtonShare;
+    Handle<Object> mItemConttrolShare;
+    int mShareRewardBaseId = 87;  ///< the `RewardBase` row that a share earns
 };
 
 }  // namespace brisolet

@@ -5,6 +5,7 @@
 #include "shell/ui_helper.h"
 #include "store/shop/purchases.h"
 #include "ui/label.h"
+#include "ui/layout/grid.h"
 #include "ui/sprite.h"
 
 namespace brisolet {
@@ -29,20 +30,35 @@ void FillCell(const Object& cell, const RewardPart& part, bool forNewPlayers) {
 }
 
 /// The cells stand in one column, so however few are shown they are centred.
-void FillCells(const Object& grid, const RewardBase& reward, bool forNewPlayers) {
+template <size_t N>
+void FillCells(const std::array<Handle<Object>, N>& cells, const RewardBase& reward, bool forNewPlayers) {
     const std::vector<RewardPart> parts = PartsOf(reward);
-    for (int i = 0; i < grid.ChildCount(); ++i) {
-        Object& cell = *grid.Child(i);
-        cell.SetActive(i < std::ssize(parts));
-        if (cell.IsActiveSelf()) FillCell(cell, parts[i], forNewPlayers);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->SetActive(i < parts.size());
+        if (i < parts.size()) FillCell(*cells[i], parts[i], forNewPlayers);
     }
 }
 
 }  // namespace
 
 void LiBaoWnd::OnCreate() {
-    ShowChild("AnchorCenter/Grid", false);
-    ShowChild("AnchorCenter/Grid1", false);
+    mItemGrid = Find<ui::Grid>("AnchorCenter/Grid");
+    mItemGrid1 = Find<ui::Grid>("AnchorCenter/Grid1");
+    for (size_t i = 0; i < mItemControl.size(); ++i) {
+        mItemControl[i] = mItemGrid->Find(i == 0 ? std::string("ItemControl") : fmt::format("ItemControl{}", i));
+    }
+    for (size_t i = 0; i < mItemControl1.size(); ++i) {
+        mItemControl1[i] = mItemGrid1->Find(i == 0 ? std::string("ItemControl") : fmt::format("ItemControl{}", i));
+    }
+    mTextureBg = Find("AnchorCenter/TextureBg/SpriteBg");
+    mTextureBg1 = Find("AnchorCenter/TextureBg/SpriteBg1");
+    mLabelTitle = Find<ui::Label>("AnchorCenter/SpriteTitle/Label");
+    mLabelPriceNow = Find<ui::Label>("AnchorCenter/LabelPriceNow");
+    mLabelPriceOld = Find<ui::Label>("AnchorCenter/LabelPriceOld");
+    mLabelZhe = Find<ui::Label>("AnchorCenter/SpriteZhe/LabelZhe");
+    mLabelPrice = Find<ui::Label>("AnchorCenter/ButtonConfirm/Label");
+    mItemGrid->SetActive(false);
+    mItemGrid1->SetActive(false);
     On("OnClickButtonConfirm", [this] { BuyGiftPack(mLiBaoPayBase); });
     On("OnClickButtonClose", Window<LiBaoWnd>::Close);
 }
@@ -51,21 +67,21 @@ void LiBaoWnd::Bind(int id) {
     mLiBaoPayBase = LiBaoPayBaseManager::Instance().GetItem(id, Consts::LIBAO_PLATFORM);
     if (!mLiBaoPayBase) return;
     const LiBaoPayBase& pack = *mLiBaoPayBase;
-    const Object& center = *At(GetObject(), "AnchorCenter");
-    ShowGiftPackPicture(center, pack);
-    At<ui::Label>(center, "SpriteTitle/Label")->SetLocalized(pack.Name);
-    At(center, "SpriteZhe")->SetActive(pack.Zhe > 0);
-    At<ui::Label>(center, "SpriteZhe/LabelZhe")->SetText(UIHelper::GetZheText(pack.Zhe));
-    At<ui::Label>(center, "ButtonConfirm/Label")->SetText(UIHelper::GetLocalPrice(pack.ID, pack.RMB, pack.RMBios));
+    ShowGiftPackPicture(*At(GetObject(), "AnchorCenter"), pack);
+    mLabelTitle->SetLocalized(pack.Name);
+    ShowChild("AnchorCenter/SpriteZhe", pack.Zhe > 0);
+    mLabelZhe->SetText(UIHelper::GetZheText(pack.Zhe));
+    mLabelPrice->SetText(UIHelper::GetLocalPrice(pack.ID, pack.RMB, pack.RMBios));
 
+    const bool forNewPlayers = pack.Group == ELiBaoGroup::NEW_PLAYER;
+    mTextureBg->SetActive(!forNewPlayers);
+    mTextureBg1->SetActive(forNewPlayers);
+    mItemGrid->SetActive(!forNewPlayers);
+    mItemGrid1->SetActive(forNewPlayers);
     const RewardBase* reward = RewardBaseManager::Instance().GetItem(pack.Reward);
     if (!reward) return;
-    const bool forNewPlayers = pack.Group == ELiBaoGroup::NEW_PLAYER;
-    At(center, "TextureBg/SpriteBg")->SetActive(!forNewPlayers);
-    At(center, "TextureBg/SpriteBg1")->SetActive(forNewPlayers);
-    At(center, "Grid")->SetActive(!forNewPlayers);
-    At(center, "Grid1")->SetActive(forNewPlayers);
-    FillCells(*At(center, forNewPlayers ? "Grid1" : "Grid"), *reward, forNewPlayers);
+    if (forNewPlayers) return FillCells(mItemControl1, *reward, true);
+    FillCells(mItemControl, *reward, false);
 }
 
 }  // namespace brisolet

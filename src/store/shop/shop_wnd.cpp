@@ -53,11 +53,14 @@ void ShopWnd::OnCreate() {
     mItemLiBaoGrid = mItemLiBaoTable->Find<ui::Grid>("ItemLiBaoGrid");
     mItemControlLiBao = mItemLiBaoGrid->Find("ItemControlLiBao");
     mItemLiBaoLimitGrid = mItemLiBaoTable->Find<ui::Grid>("ItemLiBaoLimitGrid");
+    mItemControlLiBaoLimit = mItemLiBaoLimitGrid->Find("ItemControlLiBaoLimit");
     mToggleItem = Find<ui::Toggle>("AnchorCenter/SpriteBgToggle/ToggleItem");
     mToggleGem = Find<ui::Toggle>("AnchorCenter/SpriteBgToggle/ToggleGem");
     mToggleLiBao = Find<ui::Toggle>("AnchorCenter/SpriteBgToggle/ToggleLiBao");
     mTransformTitle = Find("AnchorCenter/SpriteTitle");
-    for (const auto& object : {mItemControlItem, mItemControlGem, mItemControlLiBao, mTransformTitle}) {
+    mButtonLiBao = Find("AnchorCenter/ButtonLiBao");
+    for (const auto& object :
+         {mItemControlItem, mItemControlGem, mItemControlLiBao, mItemControlLiBaoLimit, mTransformTitle}) {
         object->SetActive(false);
     }
 
@@ -82,6 +85,7 @@ void ShopWnd::Bind(EShopWnd type, bool title) {
 
 void ShopWnd::InitType() {
     for (const auto& grid : {mItemGrid, mItemGemGrid, mItemLiBaoGrid, mItemLiBaoLimitGrid}) grid->Clear();
+    mTopLiBaoTime.clear();
     switch (mType) {
         case EShopWnd::ITEM: InitItem(); break;
         case EShopWnd::GEM: InitGem(); break;
@@ -166,11 +170,18 @@ void ShopWnd::OnClickButtonItem(Object& sender) {
 }
 
 void ShopWnd::OnClickButtonGem(Object& sender) {
-    if (const auto* pack = WindowExtensions::GetUserData<ShopPay>(*sender.Parent())) Player().StartPaying(pack->ID);
+    mUserPay = WindowExtensions::GetUserData<ShopPay>(*sender.Parent());
+    if (!mUserPay) return;
+    payType = 0;
+    Player().StartPaying(mUserPay->ID);
 }
 
 void ShopWnd::OnClickButtonLiBao(Object& sender) {
-    BuyGiftPack(WindowExtensions::GetUserData<LiBaoPayBase>(*sender.Parent()));
+    const auto* pack = WindowExtensions::GetUserData<LiBaoPayBase>(*sender.Parent());
+    if (!pack || Player().OwnsGiftPack(pack->ID)) return;
+    mLiBaoPayBase = pack;
+    payType = 1;
+    BuyGiftPack(pack);
 }
 
 void ShopWnd::OnClickButtonClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "shell/window/window.h"
 #include "ui/fwd.h"
 
@@ -48,10 +49,21 @@ private:
     Handle<ui::Grid> mItemLiBaoGrid;
     Handle<Object> mItemControlLiBao;
     Handle<ui::Grid> mItemLiBaoLimitGrid;  ///< for offers with a time limit, of which there are none
+    Handle<Object> mItemControlLiBaoLimit;
     Handle<ui::Toggle> mToggleItem;
     Handle<ui::Toggle> mToggleGem;
     Handle<ui::Toggle> mToggleLiBao;
     Handle<Object> mTransformTitle;
+    Handle<Object> mButtonLiBao;
+
+    // The purchase started last.
+    const ShopPay* mUserPay = nullptr;
+    const LiBaoPayBase* mLiBaoPayBase = nullptr;
+    int payType = 0;  ///< 0 a diamond pack, 1 a gift pack
+
+    // A limited offer's countdown. No offer has one yet, so the text stays empty.
+    std::string mTopLiBaoTime;
+    DateTime mHolidayLiBaoEndDate;
 };
 
 }  // namespace brisolet

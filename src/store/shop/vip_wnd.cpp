@@ -32,6 +32,7 @@ bool VipWnd::IsGiftWaiting() {
 }
 
 void VipWnd::OnCreate() {
+    mLabelTitle = Find<ui::Label>("AnchorCenter/LabelTitle");
     mButtonConfirm = Find("AnchorCenter/ButtonConfirm");
     mLabelButton = mButtonConfirm->Find<ui::Label>("Label");
     mLabelButtonTip = mButtonConfirm->Find<ui::Label>("LabelTip");
@@ -70,9 +71,12 @@ void VipWnd::Init() {
 }
 
 void VipWnd::ShowTexts(const ZhouKaPayBase& card) {
-    const std::string price = UIHelper::GetLocalPrice(card.ID, card.RMB, card.RMBios);
+    mPriceString = UIHelper::GetLocalPrice(card.ID, card.RMB, card.RMBios);
+    const std::string& price = mPriceString;
     mLabelButton->SetLocalized("开始试用");
     mLabelButtonTip->SetLocalized("试用3天,之后每周{0}", price);
+    // One text, so that each language puts the words around the number its own way; in Chinese it reads
+    // "领取", the number and "钻石" run together.
     mLabelButtonGot->SetLocalized("领取{0}钻石", fmt::format("[FFE46B]{}[-]", card.Diamond));
     mLabelName->SetLocalized("{0}即可获得以下内容:", "[00FFFF]" + price + "[-]");
     mLabelGoldEachDay->SetLocalized("每日领取{0}钻石", card.Diamond);

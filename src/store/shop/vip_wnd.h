@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shell/window/window.h"
 #include "ui/fwd.h"
 
@@ -27,6 +29,8 @@ private:
     void OnClickButtonConfirm();
 
     const ZhouKaPayBase* mZhouKaPayBase = nullptr;
+    std::string mPriceString;
+    Handle<ui::Label> mLabelTitle;  ///< keeps the layout's text
     Handle<Object> mButtonConfirm;
     Handle<ui::Label> mLabelButton;
     Handle<ui::Label> mLabelButtonTip;

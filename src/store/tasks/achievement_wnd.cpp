@@ -72,6 +72,7 @@ void AchievementFinishWnd::OnCreate() {
 }
 
 void AchievementFinishWnd::Bind(const TaskAchievement& tier) {
+    mTaskAchievement = &tier;
     At<ui::Label>(GetObject(), "AnchorBottom/ItemControl/LabelName")->SetLocalized(tier.Name);
 }
 

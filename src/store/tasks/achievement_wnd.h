@@ -31,6 +31,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    const TaskAchievement* mTaskAchievement = nullptr;  ///< the tier announced
 };
 
 }  // namespace brisolet

@@ -8,7 +8,6 @@
 #include "store/claims.h"
 #include "store/resources_wnd.h"
 #include "store/reward_wnd.h"
-#include "store/tasks/achievement_progress.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
 
@@ -29,11 +28,17 @@ const RewardBase* RewardOf(const TaskDaily& stage, int index) {
 }  // namespace
 
 void TaskGotWnd::OnCreate() {
-    const auto center = At(GetObject(), "AnchorCenter");
-    for (const char* path : {"Grid/ItemControl", "ButtonConfirm", "ButtonConfirm2", "ButtonVideo"}) {
-        At(*center, path)->SetActive(false);
+    mItemGrid = Find<ui::Grid>("AnchorCenter/Grid");
+    mItemControl = Find("AnchorCenter/Grid/ItemControl");
+    for (size_t star = 0; star < mSpriteTaskStar.size(); ++star) {
+        mSpriteTaskStar[star] = Find(fmt::format("AnchorCenter/Stars/Sprite{}/Sprite", star));
     }
-    ShowStars(*center, 0);
+    mLabelTip = Find<ui::Label>("AnchorCenter/LabelTip");
+    mButtonConfirm = Find("AnchorCenter/ButtonConfirm");
+    mButtonVideo = Find("AnchorCenter/ButtonVideo");
+    mButtonConfirm2 = Find("AnchorCenter/ButtonConfirm2");
+    for (const auto& part : {mItemControl, mButtonConfirm, mButtonConfirm2, mButtonVideo}) part->SetActive(false);
+    for (const auto& star : mSpriteTaskStar) star->SetActive(false);
     On("OnClickButtonConfirm", [this] { Collect(false); });
     On("OnClickButtonVideo", [] { MainScript::PlayVideo("DoubleTask", {Owner::Program(), OnVideoDone}); });
     On("OnClickButtonClose", Window<TaskGotWnd>::Close);
@@ -44,31 +49,30 @@ void TaskGotWnd::OnFirstFrame() {
     const int taskId = Player().GetCurrentTaskDailyId();
     const auto& task = Player().TaskDailyData();
     if (task.Receive >= PlayerDataManager::kDailyStages) return;
-    const auto center = At(GetObject(), "AnchorCenter");
-    ShowStars(*center, task.Receive);
+    for (int star = 0; star < std::ssize(mSpriteTaskStar); ++star)
+        mSpriteTaskStar[star]->SetActive(star < task.Receive);
     const TaskDaily* stage = TaskDailyManager::Instance().GetItem(taskId, task.Receive + 1);
     if (!stage) return;
 
     mRewardBase = RewardOf(*stage, task.Reward);
-    const auto grid = At<ui::Grid>(*center, "Grid");
     for (const RewardPart& part : PartsInOrder(mRewardBase, {Gold, Diamonds, UnlimitedHearts, Item})) {
-        part.ShowIn(grid->AddRow(*At(*center, "Grid/ItemControl")), true);
+        part.ShowIn(mItemGrid->AddRow(*mItemControl), true);
     }
+    mItemGrid->Reposition();
     ShowButtons();
 }
 
 void TaskGotWnd::ShowButtons() {
     const bool offersVideo = IsStageDone() && MainScript::IsSupportPlayVideo() && MainScript::mVideoType == 0;
-    const auto tip = At<ui::Label>(GetObject(), "AnchorCenter/LabelTip");
-    tip->SetLocalized(IsStageDone() ? "您完成了一次每日任务" : "完成任务后可领取奖励");
-    tip->SetActive(!offersVideo);
-    ShowChild("AnchorCenter/ButtonVideo", offersVideo);
-    ShowChild("AnchorCenter/ButtonConfirm", offersVideo);
-    ShowChild("AnchorCenter/ButtonConfirm2", IsStageDone() && !offersVideo);
+    mLabelTip->SetLocalized(IsStageDone() ? "您完成了一次每日任务" : "完成任务后可领取奖励");
+    mLabelTip->SetActive(!offersVideo);
+    mButtonVideo->SetActive(offersVideo);
+    mButtonConfirm->SetActive(offersVideo);
+    mButtonConfirm2->SetActive(IsStageDone() && !offersVideo);
 }
 
 void TaskGotWnd::OnVideoDone() {
-    Window<TaskGotWnd>::IfOpen([](auto& window) { window.Collect(true); });
+    Window<TaskGotWnd>::IfOpen(&TaskGotWnd::AddVideoReward);
     ResourcesWnd::Refresh();
 }
 

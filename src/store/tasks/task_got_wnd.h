@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -11,6 +14,8 @@ class TaskGotWnd final : public BaseWindow {
 public:
     /// What follows a video that was watched to its end.
     static void OnVideoDone();
+    /// The video's way of collecting: the reward twice.
+    void AddVideoReward() { Collect(true); }
 
 private:
     void OnCreate() override;
@@ -20,6 +25,13 @@ private:
     void Collect(bool doubled);
     void ConfirmAddReward(const RewardBase& reward);
 
+    Handle<ui::Grid> mItemGrid;
+    Handle<Object> mItemControl;
+    std::array<Handle<Object>, 3> mSpriteTaskStar;  ///< one for each stage taken today
+    Handle<ui::Label> mLabelTip;
+    Handle<Object> mButtonConfirm;  ///< beside the video's button
+    Handle<Object> mButtonVideo;
+    Handle<Object> mButtonConfirm2;  ///< alone
     /// Null once it has been taken.
     const RewardBase* mRewardBase = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "store/upgrade/free_gold_wnd.h"
 #include "store/upgrade/upgrade_offer.h"
 #include "ui/label.h"
+#include "ui/layout/grid.h"
 #include "ui/sprite.h"
 
 namespace brisolet {
@@ -21,8 +22,16 @@ int GoldHeld() {
 }  // namespace
 
 void ExchangeGoldWnd::OnCreate() {
-    ShowChild("ItemLiBaoGrid/ItemControlLiBao", false);
-    ShowChild("ItemLiBaoGrid/ItemControlItem", false);
+    mTableLeft = Find<ui::Table>("AnchorCenter/ItemControl/TableLeft");
+    mTableRight = Find<ui::Table>("AnchorCenter/ItemControl/TableRight");
+    mSpriteIconLeft = Find<ui::Sprite>("AnchorCenter/ItemControl/TableLeft/SpriteIcon");
+    mLabelLeft = Find<ui::Label>("AnchorCenter/ItemControl/TableLeft/LabelGold");
+    mLabelRight = Find<ui::Label>("AnchorCenter/ItemControl/TableRight/LabelGold");
+    mItemLiBaoGrid = Find<ui::Grid>("ItemLiBaoGrid");
+    mItemControlLiBao = Find("ItemLiBaoGrid/ItemControlLiBao");
+    mItemControlItem = Find("ItemLiBaoGrid/ItemControlItem");
+    mItemControlLiBao->SetActive(false);
+    mItemControlItem->SetActive(false);
     On("OnClickButtonUpgrade", &ExchangeGoldWnd::OnClickButtonUpgrade);
     On("OnClickButtonItem", [] { Window<VipWnd>::Open(); });
     On("OnClickButtonClose", Window<ExchangeGoldWnd>::Close);
@@ -34,13 +43,15 @@ void ExchangeGoldWnd::OnWindowReopen() {
 }
 
 void ExchangeGoldWnd::Init() {
-    const auto price = At(GetObject(), "AnchorCenter/ItemControl");
-    At<ui::Sprite>(*price, "TableLeft/SpriteIcon")->SetSprite(SceneHelper::GoldSprite());
+    mSpriteIconLeft->SetSprite(SceneHelper::GoldSprite());
+    mItemLiBaoGrid->Reposition();
     const auto offer = UpgradeOffer::For(mFoodId);
     if (!offer) return;
     const auto [goldUsed, diamonds] = offer->ExchangeFor(GoldHeld());
-    At<ui::Label>(*price, "TableLeft/LabelGold")->SetNumber(goldUsed);
-    At<ui::Label>(*price, "TableRight/LabelGold")->SetNumber(diamonds + offer->Diamonds());
+    mLabelLeft->SetNumber(goldUsed);
+    mLabelRight->SetNumber(diamonds + offer->Diamonds());
+    mTableLeft->Reposition();
+    mTableRight->Reposition();
 }
 
 void ExchangeGoldWnd::OnClickButtonUpgrade() {

@@ -33,7 +33,8 @@ void FreeGoldWnd::OnCreate() {
     mEffect = Find("AnchorCenter/Effect");
     mItemControl->SetActive(false);
     Tween::AfterRealTime(this, 0.2f, [this] { mEffect->SetActive(true); });
-    RewardWnd::ShowCancelLater(*At(GetObject(), "AnchorCenter/ButtonCancel"));
+    mButtonCancel = Find("AnchorCenter/ButtonCancel");
+    RewardWnd::ShowCancelLater(*mButtonCancel);
     On("OnClickButtonConfirm", [] { MainScript::PlayVideo("FreeGold", {Owner::Program(), OnVideoDone}); });
     On("OnClickButtonCancel", &FreeGoldWnd::OnClickButtonCancel);
 }

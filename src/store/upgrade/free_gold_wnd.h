@@ -26,6 +26,7 @@ private:
     Handle<ui::Grid> mItemGrid;
     Handle<Object> mItemControl;
     Handle<Object> mEffect;
+    Handle<Object> mButtonCancel;
 };
 
 }  // namespace brisolet

@@ -31,7 +31,13 @@ void UpgradeWnd::OnCreate() {
     mItemControl = mGrid->Find("ItemControl");
     mButtonUpgrade = mUnlock->Find("ButtonUpgrade");
     mButtonVideo = mUnlock->Find("ButtonVideo");
-    for (const auto& part : {mUnlock, mLock, mItemControl, mButtonVideo, At(*mButtonUpgrade, "Background2")}) {
+    mButtonUpgradeBackgroud = mButtonUpgrade->Find("Background");
+    mButtonUpgradeBackgroud2 = mButtonUpgrade->Find("Background2");
+    mSpriteIcon = mButtonUpgradeBackgroud->Find<ui::Sprite>("SpriteIcon");
+    mLabelPrice = mButtonUpgradeBackgroud->Find<ui::Label>("LabelPrice");
+    mLabelName = mUnlock->Find<ui::Label>("LabelName");
+    mLabelLock = mLock->Find<ui::Label>("Label");
+    for (const auto& part : {mUnlock, mLock, mItemControl, mButtonVideo, mButtonUpgradeBackgroud2}) {
         part->SetActive(false);
     }
     On("OnClickButtonUpgrade", &UpgradeWnd::OnClickButtonUpgrade);
@@ -52,7 +58,7 @@ void UpgradeWnd::Init() {
     if (level < 0) return ShowLock(*machine);
 
     mUnlock->SetActive(true);
-    At<ui::Label>(*mUnlock, "LabelName")->SetLocalized(machine->Name);
+    mLabelName->SetLocalized(machine->Name);
     UpgradeLevel::Instance->ShowPicture(mFoodId, NextOf(*now).Lv, *At<ui::Widget>(*mUnlock, "Picture"));
     ShowChanges(*machine, *now);
     ShowPrice(*now);
@@ -61,7 +67,7 @@ void UpgradeWnd::Init() {
 void UpgradeWnd::ShowLock(const RegionMachineBase& machine) {
     mLock->SetActive(true);
     const LevelSetup* firstUse = LevelSetupManager::Instance().GetItem(machine.UnlockLevel + kIdsPerLevel);
-    At<ui::Label>(*mLock, "Label")->SetText(firstUse ? Localize("第{0}关", firstUse->Name) : "ERROR");
+    mLabelLock->SetText(firstUse ? Localize("第{0}关", firstUse->Name) : "ERROR");
 }
 
 // A linked machine's change shows only where this one has nothing of that kind.
@@ -117,16 +123,16 @@ void UpgradeWnd::CreateItemControl(EChange type, float left, float right, bool m
 
 void UpgradeWnd::ShowPrice(const RegionUpgradeBase& now) {
     const int diamonds = DiamondPriceOf(now);
-    At(*mButtonUpgrade, "Background")->SetActive(diamonds == 0);
-    const auto face = At(*mButtonUpgrade, diamonds == 0 ? "Background" : "Background2");
-    face->SetActive(true);
-    At<ui::Sprite>(*face, "SpriteIcon")->SetSprite(SceneHelper::GoldSprite());
-    if (diamonds == 0) {
-        At<ui::Label>(*face, "LabelPrice")->SetText(fmt::format("{} {}", now.UpgradeGold, Localize("升级")));
-    } else {
-        At<ui::Label>(*face, "LabelPrice")->SetNumber(now.UpgradeGold);
-        At<ui::Label>(*face, "LabelPrice2")->SetNumber(diamonds);
-        At<ui::Label>(*face, "LabelUpgrade")->SetLocalized("升级");
+    mSpriteIcon->SetSprite(SceneHelper::GoldSprite());
+    mLabelPrice->SetText(fmt::format("{} {}", now.UpgradeGold, Localize("升级")));
+    mButtonUpgradeBackgroud->SetActive(diamonds == 0);
+    mButtonUpgradeBackgroud2->SetActive(diamonds > 0);
+    if (diamonds > 0) {
+        const Object& face = *mButtonUpgradeBackgroud2;
+        At<ui::Sprite>(face, "SpriteIcon")->SetSprite(SceneHelper::GoldSprite());
+        At<ui::Label>(face, "LabelPrice")->SetNumber(now.UpgradeGold);
+        At<ui::Label>(face, "LabelPrice2")->SetNumber(diamonds);
+        At<ui::Label>(face, "LabelUpgrade")->SetLocalized("升级");
     }
 
     const bool isHighest = &NextOf(now) == &now;

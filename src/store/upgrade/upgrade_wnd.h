@@ -33,8 +33,14 @@ private:
     Handle<Object> mLock;
     Handle<ui::Grid> mGrid;
     Handle<Object> mItemControl;
+    Handle<ui::Sprite> mSpriteIcon;
+    Handle<ui::Label> mLabelPrice;
+    Handle<ui::Label> mLabelName;
+    Handle<ui::Label> mLabelLock;
     Handle<Object> mButtonUpgrade;
     Handle<Object> mButtonVideo;
+    Handle<Object> mButtonUpgradeBackgroud;   ///< the price in gold alone
+    Handle<Object> mButtonUpgradeBackgroud2;  ///< the price in gold and diamonds
 };
 
 }  // namespace brisolet

@@ -14,7 +14,6 @@ namespace brisolet {
 namespace {
 
 constexpr int kSlots = 10;
-constexpr float kDegreesPerSlot = -36;
 constexpr float kSpinStartDegrees = 4000;
 constexpr float kSpinSeconds = 5;
 
@@ -33,6 +32,9 @@ Ticks TimeToNextSpin() {
 
 void ChouJiangWnd::OnCreate() {
     mButtonClose = Find("AnchorCenter/ButtonClose");
+    for (int slot = 0; slot < kSlots; ++slot) {
+        mItemControl[slot] = Find(fmt::format("AnchorCenter/Grid/ItemControl ({})", slot + 1));
+    }
     mButtonVideo = Find("AnchorCenter/ButtonVideo");
     mGameObjectZhen = Find("AnchorCenter/GameObjectZhen");
     mLabelTime = Find<ui::Label>("AnchorCenter/LabelTime");
@@ -45,8 +47,7 @@ void ChouJiangWnd::OnFirstFrame() {
     while (slot < kSlots && PrizeIn(slot)) ++slot;
     if (slot < kSlots) Player().ResetChouJiangReward();
     for (slot = 0; slot < kSlots; ++slot) {
-        const auto cell = At(GetObject(), fmt::format("AnchorCenter/Grid/ItemControl ({})", slot + 1));
-        if (const RewardBase* prize = PrizeIn(slot)) UIHelper::SetRewardLiBao(*prize, *cell, true);
+        if (const RewardBase* prize = PrizeIn(slot)) UIHelper::SetRewardLiBao(*prize, *mItemControl[slot], true);
     }
 }
 
@@ -72,7 +73,7 @@ void ChouJiangWnd::AddVideoReward() {
 
     mButtonVideo->SetActive(false);
     mButtonClose->SetActive(false);
-    Tween::Value(this, kSpinStartDegrees, static_cast<float>(slot) * kDegreesPerSlot, kSpinSeconds,
+    Tween::Value(this, kSpinStartDegrees, static_cast<float>(rotateZ[slot]), kSpinSeconds,
                  [this](float degrees) { mGameObjectZhen->SetLocalAngle(degrees); })
         .SetEase(EEase::OutCubic)
         .OnComplete([this, prize] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "shell/window/window.h"
 #include "ui/fwd.h"
 
@@ -18,6 +20,9 @@ private:
     void OnClickButtonVideo();
 
     Handle<Object> mButtonClose;
+    std::array<Handle<Object>, 10> mItemControl;  ///< the slots, clockwise from the top
+    /// Where the needle ends for each slot, in degrees.
+    static constexpr std::array<int, 10> rotateZ{0, -36, -72, -108, -144, -180, -216, -252, -288, -324};
     Handle<Object> mButtonVideo;
     Handle<Object> mGameObjectZhen;
     Handle<ui::Label> mLabelTime;

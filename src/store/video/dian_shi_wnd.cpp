@@ -32,7 +32,9 @@ bool HasTurnsLeft() {
 void DianShiWnd::OnCreate() {
     mItemGrid = Find<ui::Grid>("AnchorCenter/Grid");
     mItemControl = mItemGrid->Find("ItemControl");
+    mButtonVideo = Find("AnchorCenter/ButtonVideo");
     mEffect = Find("AnchorCenter/ButtonVideo/Effect");
+    mLabelTip = Find<ui::Label>("AnchorCenter/LabelTip");
     mLabelTime = Find<ui::Label>("AnchorCenter/ButtonVideo/Label");
     mItemControl->SetActive(false);
     On("OnClickButtonVideo", &DianShiWnd::OnClickButtonVideo);
@@ -40,9 +42,8 @@ void DianShiWnd::OnCreate() {
 }
 
 void DianShiWnd::Init() {
-    At<ui::Label>(GetObject(), "AnchorCenter/LabelTip")
-        ->SetLocalized("每{0}分钟可领取一个额外奖励，每日可领取{1}个额外奖励！",
-                       Consts::VIDEO_DIANSHI_CD / kTicksPerMinute, kRewardsPerDay);
+    mLabelTip->SetLocalized("每{0}分钟可领取一个额外奖励，每日可领取{1}个额外奖励！",
+                            Consts::VIDEO_DIANSHI_CD / kTicksPerMinute, kRewardsPerDay);
     const int taken = Player().UserAttrib().VideoDianShiCount;
     mItemGrid->Clear();
     for (int turn = 0; turn < kRewardsPerDay; ++turn) {
@@ -52,7 +53,7 @@ void DianShiWnd::Init() {
         At(cell, "Effect")->SetActive(turn == taken);
         if (turn > taken) At(cell, "ButtonVideo/Background")->SetOpacity(0.8f);
     }
-    ShowChild("AnchorCenter/ButtonVideo", HasTurnsLeft());
+    mButtonVideo->SetActive(HasTurnsLeft());
 }
 
 void DianShiWnd::OnFrame() {

@@ -19,8 +19,10 @@ private:
 
     Handle<ui::Grid> mItemGrid;
     Handle<Object> mItemControl;
+    Handle<Object> mButtonVideo;
     Handle<Object> mEffect;
     Handle<ui::Label> mLabelTime;
+    Handle<ui::Label> mLabelTip;
 };
 
 }  // namespace brisolet

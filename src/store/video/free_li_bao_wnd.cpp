@@ -8,6 +8,7 @@
 #include "store/resources_wnd.h"
 #include "store/reward_wnd.h"
 #include "ui/label.h"
+#include "ui/layout/grid.h"
 #include "ui/sprite.h"
 
 namespace brisolet {
@@ -22,20 +23,25 @@ std::string AmountOf(const RewardPart& part) {
 }  // namespace
 
 void FreeLiBaoWnd::OnCreate() {
-    Tween::AfterRealTime(this, 0.2f, [this] { ShowChild("AnchorCenter/Effect", true); });
+    mItemGrid = Find<ui::Grid>("AnchorCenter/Grid");
+    mEffect = Find("AnchorCenter/Effect");
+    for (size_t i = 0; i < mItemControl.size(); ++i) {
+        mItemControl[i] = Find(i == 0 ? std::string("AnchorCenter/Grid/ItemControl")
+                                      : fmt::format("AnchorCenter/Grid/ItemControl{}", i));
+    }
+    Tween::AfterRealTime(this, 0.2f, [this] { mEffect->SetActive(true); });
     On("OnClickButtonConfirm", [] { MainScript::PlayVideo("FreePack", {Owner::Program(), OnVideoDone}); });
     On("OnClickButtonClose", [this] {
-        ShowChild("AnchorCenter/Effect", false);
+        mEffect->SetActive(false);
         Window<FreeLiBaoWnd>::Close();
     });
 }
 
 void FreeLiBaoWnd::Bind(int rewardId) {
-    constexpr std::array kCells{"ItemControl", "ItemControl1", "ItemControl2"};
     mRewardBase = RewardBaseManager::Instance().GetItem(rewardId);
     const auto parts = PartsInOrder(mRewardBase, {Diamonds, Gold, RewardPart::EKind::Item, UnlimitedHearts});
-    for (size_t i = 0; i < std::min(parts.size(), kCells.size()); ++i) {
-        const auto cell = At(*At(GetObject(), "AnchorCenter/Grid"), kCells[i]);
+    for (size_t i = 0; i < std::min(parts.size(), mItemControl.size()); ++i) {
+        const auto& cell = mItemControl[i];
         cell->SetActive(true);
         At<ui::Sprite>(*cell, "Sprite/SpriteIcon")->SetSprite(parts[i].Icon);
         At<ui::Label>(*cell, "Sprite/Label")->SetText(AmountOf(parts[i]));

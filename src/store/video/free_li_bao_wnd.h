@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -19,6 +22,9 @@ private:
     void AddVideoReward();
 
     const RewardBase* mRewardBase = nullptr;
+    Handle<ui::Grid> mItemGrid;
+    Handle<Object> mEffect;
+    std::array<Handle<Object>, 3> mItemControl;  ///< the cells, filled in order
 };
 
 }  // namespace brisolet

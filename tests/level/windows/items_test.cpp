@@ -172,6 +172,35 @@ TEST_F(Rescues, EachBrokenRuleStopsTimeUntilTheRelive) {
     }
 }
 
+TEST_F(Rescues, TheOfferAsksToUseWhatIsOwnedAndElseToBuyIt) {
+    Enter(kNoLostCustomer);
+    const ItemBase& relive = *ItemBaseManager::Instance().GetItem(EItemId::RELIVE);
+    PlayerDataHelper::Gem = 40;
+    const struct {
+        int owned;
+        const char* question;
+        bool priced;
+    } cases[] = {{2, "使用 {0} ?", false}, {0, "购买 {0} ?", true}};
+    for (const auto& [owned, question, priced] : cases) {
+        Own(EItemId::RELIVE, owned);
+        Level().ShowItemUseMessage(EItemId::RELIVE, "");
+        Do("run 0.5");
+        EXPECT_EQ(Text("UseItemWnd/AnchorCenter/LabelContent"), Localize(question, Localize(relive.Name)));
+        EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/ItemControl/SpriteNum"), !priced);
+        EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/ItemControl/SpritePrice"), priced);
+        EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/SpriteResource"), priced);
+        if (priced) {
+            EXPECT_EQ(Text("UseItemWnd/AnchorCenter/ItemControl/SpritePrice/Label"), std::to_string(relive.BuyGoldOne));
+            EXPECT_EQ(Text("UseItemWnd/AnchorCenter/SpriteResource/Label"), "40");
+        } else {
+            EXPECT_EQ(Text("UseItemWnd/AnchorCenter/ItemControl/SpriteNum/Label"), "2");
+        }
+    }
+    Window<UseItemWnd>::Instance()->CancleHandler = {};
+    Do("tap UseItemWnd:OnClickButtonCancel");
+    EXPECT_TRUE(Window<UseItemWnd>::Exist()) << "only its opener closes it";
+}
+
 TEST_F(Rescues, GivingUpDuringAnEventAsksFirst) {
     Enter(kNoBurning);
     Level().mHuoDongViewId = 2;

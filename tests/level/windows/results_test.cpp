@@ -1,6 +1,7 @@
 #include "data/consts.h"
 #include "level/windows/fight_fail_wnd.h"
 #include "level/windows/fight_finish_wnd.h"
+#include "level/windows/got_exp_anim_wnd.h"
 #include "level/windows/huo_dong_scene_finish_wnd.h"
 #include "level/windows/in_level_test.h"
 #include "level/windows/unlock_tip.h"
@@ -130,6 +131,35 @@ TEST_F(Results, AnAccountLevelIsShownAfterAWhile) {
     Do("fails wait LevelUpWnd 2.5\n wait LevelUpWnd 1");
     EXPECT_EQ(Text("LevelUpWnd/AnchorCenter/LabelLv"), Localize("{0}级", 2));
     Do("tap LevelUpWnd:OnClickButtonClose\n gone LevelUpWnd 1");
+}
+
+TEST_F(Results, ABurstOfIconsRestsUntilTheLastHasComeAndThenFliesOffOneByOne) {
+    Do("load 2000");
+    const Vec3 begin{-200, 0, 0}, end{300, 200, 0};
+    const struct {
+        int count;
+        double at;
+        int arrived;
+    } cases[] = {
+        {10, 1.52, 1},  // each comes 0.05 s after the one before, fades in in 0.5 s, rests 0.5 s and flies 0.5 s
+        {10, 1.72, 5},
+        {20, 1.27, 6},  // the last comes so late that nobody rests
+    };
+    for (const auto& [count, at, arrived] : cases) {
+        const auto burst = Window<GotExpAnimWnd>::Open();
+        Do("run 0.1");
+        burst->SetAnimGoldPosition(begin, end, count);
+        Game().RunSeconds(at);
+        int there = 0, icons = 0;
+        for (const Object* icon : At(burst->GetObject(), "AnimGoldParent")->Children()) {
+            if (!icon->IsActiveSelf()) continue;
+            ++icons;
+            there += glm::distance(icon->Position(), end) < 1 ? 1 : 0;
+        }
+        EXPECT_EQ(icons, count) << count;
+        EXPECT_EQ(there, arrived) << count << " at " << at;
+        Window<GotExpAnimWnd>::Close();
+    }
 }
 
 TEST_F(Leaving, EveryWayOutLeadsWhereItSays) {
