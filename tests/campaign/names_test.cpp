@@ -8,9 +8,12 @@
 #include <set>
 
 #include "data/player/rewards.h"
+#include "data/resources/resources_manager.h"
 #include "data/tables.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/object_pool.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
 #include "level/windows/unlock_tip.h"
 #include "shell/level_goal.h"
 #include "shell/scene_helper.h"
@@ -37,39 +40,11 @@ std::vector<std::string> ArgumentsAt(const std::string& code, size_t at) {
     return arguments;
 }
 
-/// Each string in that piece of code, with literals that follow one another joined as the compiler joins them.
-template <class Found>
-void ForEachString(std::string::const_iterator begin, std::string::const_iterator end, Found found) {
-    static const std::regex adjacent(R"re((?:"(?:[^"\\]|\\.)*"\s*)+)re"), literal(R"re("((?:[^"\\]|\\.)*)")re");
-    for (std::sregex_iterator run(begin, end, adjacent), last; run != last; ++run) {
-        const std::string pieces = (*run)[0].str();
-        std::string text;
-        for (std::sregex_iterator i(pieces.begin(), pieces.end(), literal), none; i != none; ++i) text += (*i)[1].str();
-        found(std::regex_replace(text, std::regex(R"(\\n)"), "\n"), (*run)[0].first);
-    }
-}
-
 void AddLiterals(Names& names, const std::string& text) {
-    ForEachString(text.begin(), text.end(), [&](const std::string& string, auto) {
-        if (!string.empty()) names.insert(string);
-    });
-}
-
-/// The game's source files, path and text.
-std::vector<std::pair<std::string, std::string>> SourceFiles() {
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(BRISOLET_SOURCE_DIR "/src")) {
-        if (file.path().extension() != ".cpp") continue;
-        std::ifstream in(file.path());
-        files.emplace_back(file.path().generic_string(), std::string{std::istreambuf_iterator<char>(in), {}});
+    static const std::regex literal(R"re("([^"]+)")re");
+    for (std::sregex_iterator i(text.begin(), text.end(), literal), end; i != end; ++i) {
+        names.insert(std::regex_replace((*i)[1].str(), std::regex(R"(\\n)"), "\n"));
     }
-    return files;
-}
-
-bool HasChinese(std::string_view text) {
-    // The lead bytes of U+3000 to U+9FFF in UTF-8.
-    return std::ranges::any_of(
-        text, [](char c) { return static_cast<unsigned char>(c) >= 0xe3 && static_cast<unsigned char>(c) <= 0xe9; });
 }
 
 /// What an argument names through the constants of its file: `kTrack`, `isAlight ? kTrackAlight : kTrack`,
@@ -123,25 +98,52 @@ Names NamesPassedTo(std::initializer_list<std::string_view> calls, size_t argume
     return found;
 }
 
-/// The string literals in the first argument of those calls, anywhere in the game's sources.
-Names LiteralsPassedTo(std::initializer_list<std::string_view> calls) {
-    static const std::regex firstArgument(R"re(^(?:"[^"]*"|[^",()]|\([^()"]*\))*)re");
-    Names found;
+/// The game's source files, path and text.
+std::vector<std::pair<std::string, std::string>> SourceFiles() {
+    std::vector<std::pair<std::string, std::string>> files;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BRISOLET_SOURCE_DIR "/src")) {
         if (file.path().extension() != ".cpp") continue;
         std::ifstream in(file.path());
-        const std::string code{std::istreambuf_iterator<char>(in), {}};
+        files.emplace_back(file.path().generic_string(), std::string{std::istreambuf_iterator<char>(in), {}});
+    }
+    return files;
+}
+
+/// Each string in that piece of code, with literals that follow one another joined as the compiler joins them.
+template <class Found>
+void ForEachString(std::string::const_iterator begin, std::string::const_iterator end, Found found) {
+    const std::regex adjacent(R"re((?:"(?:[^"\\]|\\.)*"\s*)+)re"), literal(R"re("((?:[^"\\]|\\.)*)")re");
+    for (std::sregex_iterator run(begin, end, adjacent), last; run != last; ++run) {
+        const std::string pieces = (*run)[0].str();
+        std::string text;
+        for (std::sregex_iterator i(pieces.begin(), pieces.end(), literal), none; i != none; ++i) text += (*i)[1].str();
+        found(std::regex_replace(text, std::regex(R"(\\n)"), "\n"), (*run)[0].first);
+    }
+}
+
+/// The strings in the first argument of those calls, anywhere in the game's sources.
+Names LiteralsPassedTo(std::initializer_list<std::string_view> calls) {
+    const std::regex firstArgument(R"re(^(?:"[^"]*"|[^",()]|\([^()"]*\))*)re");
+    Names found;
+    for (const auto& [path, code] : SourceFiles()) {
         for (const std::string_view call : calls) {
             for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
                 const std::string rest = code.substr(at + call.size(), 600);
                 std::smatch argument;
                 std::regex_search(rest, argument, firstArgument);
-                AddLiterals(found, argument[0].str());
+                ForEachString(argument[0].first, argument[0].second,
+                              [&](const std::string& text, auto) { found.insert(text); });
             }
         }
     }
     EXPECT_FALSE(found.empty());
     return found;
+}
+
+bool HasChinese(std::string_view text) {
+    // The lead bytes of U+3400 to U+9FFF in UTF-8.
+    return std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0xe3 && static_cast<unsigned char>(c) <= 0xe9; });
 }
 
 template <class Manager>
@@ -210,6 +212,8 @@ TEST_F(NamedContent, EveryPictureExists) {
     AddColumns<HuoDongBaseManager>(sprites, &HuoDongBase::Icon);
     AddColumns<ItemBaseManager>(sprites, &ItemBase::Icon);
     AddColumns<ShopPayManager>(sprites, &ShopPay::Icon);
+    for (const auto& talk : TalkBaseManager::Instance().GetAllItem())
+        sprites.insert(talk.Icon.begin(), talk.Icon.end());
     for (const auto& pack : LiBaoPayBaseManager::Instance().GetAllItem())
         sprites.insert(fmt::format("gift_pack_{}", pack.ID));
     for (const auto& row : TaskAchievementManager::Instance().GetAllItem())
@@ -238,17 +242,18 @@ TEST_F(NamedContent, EveryPictureExists) {
     for (const std::string& name : sprites) EXPECT_TRUE(Assets::FindSprite(name)) << name;
 }
 
+int FirstLevelOf(int region) {
+    const auto& levels = LevelSetupManager::Instance().GetAllItem();
+    const auto level = std::ranges::find_if(levels, [&](const auto& row) { return row.RegionId == region; });
+    return level == levels.end() ? 0 : level->ID;
+}
+
 TEST_F(NamedContent, EveryEffectExists) {
     Start();
     const Names effects = NamesPassedTo({"SpawnPrefab(", "PlayCombo("});
-    const auto firstLevel = [](int region) {
-        const auto& levels = LevelSetupManager::Instance().GetAllItem();
-        const auto level = std::ranges::find_if(levels, [&](const auto& row) { return row.RegionId == region; });
-        return level == levels.end() ? 0 : level->ID;
-    };
     // Kitchens and upgrade scenes hold their effects in one pool.
     for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
-        const int level = firstLevel(region.ID);
+        const int level = FirstLevelOf(region.ID);
         ASSERT_NE(level, 0) << region.ID;
         for (const std::string& script :
              {fmt::format("prepare {0}\nload {0}", level), fmt::format("load {}", region.Prefab)}) {
@@ -256,6 +261,21 @@ TEST_F(NamedContent, EveryEffectExists) {
             const ObjectPool* pool = ObjectPool::Named("PoolEffect");
             ASSERT_TRUE(pool) << script;
             for (const std::string& name : effects) EXPECT_TRUE(pool->Holds(name)) << name << " after " << script;
+        }
+    }
+}
+
+TEST_F(NamedContent, EveryCustomerOfAChapterExists) {
+    Start();
+    for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
+        const ChapterBase* chapter = ChapterBaseManager::Instance().GetItem(region.Chapter);
+        ASSERT_TRUE(chapter) << region.ID;
+        EXPECT_FALSE(chapter->CustomerModels.empty()) << chapter->ID;
+        Do(fmt::format("prepare {0}\nload {0}", FirstLevelOf(region.ID)));
+        for (const std::string& model : chapter->CustomerModels) {
+            const bool inScene = Scene::Find("CustomerPrefab/" + model) != nullptr;
+            EXPECT_TRUE(inScene || ResourcesManager::Instance().Load<Prefab>("customer", model))
+                << model << " in " << region.ID;
         }
     }
 }

@@ -78,6 +78,10 @@ TEST_F(Drawing, PagesMergeOnlyWhereNothingLiesBetweenAndOffScreenIsLeftOut) {
     EXPECT_EQ(Drawn(), (Calls{{1, 3}, {2}}));
     between.SetLocalPosition({0.5f, 0, 0});
     EXPECT_EQ(Drawn(), (Calls{{1}, {2}, {3}}));
+    between.SetLocalPosition({1, 0, 0});  // edge to edge, in the same coarse cells
+    EXPECT_EQ(Drawn(), (Calls{{1, 3}, {2}}));
+    between.SetLocalPosition({0.99f, 0, 0});
+    EXPECT_EQ(Drawn(), (Calls{{1}, {2}, {3}}));
 }
 
 TEST_F(Drawing, TheDesignAreaStaysWholeInAWindowOfAnotherShape) {

@@ -43,6 +43,7 @@ struct Page {
 /// Takes out as many tiles as fit on a page, or else one that needs a larger page to itself.
 std::vector<Tile> TakePageful(std::vector<Tile>& waiting) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(waiting.size());
     for (const Tile& tile : waiting) rects.push_back({.w = tile.Size.x + 2 * kMargin, .h = tile.Size.y + 2 * kMargin});
     std::vector<stbrp_node> nodes(kPageWidth);
     stbrp_context context;
