@@ -4,6 +4,8 @@
 
 #include "drive/session.h"
 #include "drive/target.h"
+#include "engine/assets/png.h"
+#include "engine/ports/files.h"
 #include "engine/scene/prefab.h"
 #include "support/temporary_folder.h"
 #include "support/ui_test.h"
@@ -119,6 +121,9 @@ TEST_F(ScreenCommands, CheckReportsEachKindOfFaultOnWhatIsShown) {
         {R"(<ScrollView><Button width="90" height="90"/><Button width="90" height="90" y="-900"/></ScrollView>)",
          nullptr, ""},
         {R"(<Button width="90" height="90" click="Misspelt"/>)", nullptr, "nothing answers Misspelt"},
+        {R"(<Button width="90" height="90" dip="1" sound=""/>)", nullptr, "neither dips nor sounds"},
+        {R"(<Button width="90" height="90" sound=""/>)", nullptr, ""},
+        {R"(<Button width="90" height="90" dip="1" sound="" interactable="false"/>)", nullptr, ""},
     };
     for (const auto& [layout, text, fault] : cases) {
         Object& object = Show(layout);
@@ -129,6 +134,26 @@ TEST_F(ScreenCommands, CheckReportsEachKindOfFaultOnWhatIsShown) {
         EXPECT_TRUE(answer["faults"].dump().find(fault) != std::string::npos) << answer;
         object.Destroy();
     }
+}
+
+TEST_F(ScreenCommands, SizeLaysTheScreenOutAgainAndShotsFollowIt) {
+    Show(
+        R"(<Panel name="Wnd"><Anchor name="Corner" side="top-right"><Button name="Close" x="-50" y="-50" width="80" height="80"/></Anchor></Panel>)");
+    const std::string picture = mHome.Path() + "/shot.png";
+    ASSERT_EQ(ErrorOf("shot " + picture), "");
+    for (const auto& [size, rect] :
+         {std::pair{"1024x768", R"([955, 8, 61, 61])"}, {"2560x1080", R"([2430, 14, 115, 115])"}}) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(ErrorOf(fmt::format("size {}", size)), "");
+        EXPECT_EQ(mSession.Execute("get Wnd/Corner/Close")["rect"], Json::parse(rect));
+        ASSERT_EQ(ErrorOf("shot " + picture), "");
+        const auto bytes = Port<Files>::Get().Read(picture);
+        ASSERT_TRUE(bytes);
+        const auto image = DecodePng(*bytes);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(fmt::format("{}x{}", image->Width, image->Height), size);
+    }
+    EXPECT_EQ(ErrorOf("size 0x768"), "0x768 is not a size like 1334x750");
 }
 
 }  // namespace

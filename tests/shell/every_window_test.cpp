@@ -10,6 +10,8 @@ struct Edition {
     ELanguage Language;
     Vec2 Size = Screen::kDesignSize;
     bool Domestic = false;
+    /// Sizes that the window is dragged to, one after the other, once each window has opened.
+    std::vector<Vec2> ResizedTo = {};
 };
 
 void PrintTo(const Edition& edition, std::ostream* out) {
@@ -23,6 +25,9 @@ std::vector<Edition> Editions() {
         editions.push_back({fmt::format("{}Tall", NameOf(language)), language, {1024, 768}});
         editions.push_back({fmt::format("{}Wide", NameOf(language)), language, {2560, 1080}});
     }
+    // Each step is checked after a single frame, so that nothing may keep the old size's layout for one.
+    editions.push_back(
+        {"EnglishResized", ELanguage::English, {1920, 1080}, false, {{1024, 768}, {2560, 1080}, {3840, 2160}}});
     return editions;
 }
 
@@ -36,7 +41,9 @@ TEST_P(EveryWindow, OpensWithoutAnErrorAndPassesTheCheck) {
     for (const auto& [name, sample] : drive::WindowSample::All()) {
         std::filesystem::remove_all(Home());
         SCOPED_TRACE(name);
-        EXPECT_NO_THROW(EarlierRun([&, name = name] { Do(fmt::format("open {}\n check", name)); }));
+        std::string script = fmt::format("open {}\n check", name);
+        for (const Vec2 size : edition.ResizedTo) script += fmt::format("\n size {}x{}\n check", size.x, size.y);
+        EXPECT_NO_THROW(EarlierRun([&] { Do(script); }));
     }
 }
 

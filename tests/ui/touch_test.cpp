@@ -8,6 +8,7 @@
 #include "ui/controls/toggle.h"
 #include "ui/sound.h"
 #include "ui/sprite.h"
+#include "ui/tweens.h"
 
 namespace brisolet::ui {
 namespace {
@@ -155,6 +156,36 @@ TEST_F(Controls, AButtonDipsFromItsOwnScaleAndAFadedOneSwallowsTouches) {
     Tap({0, 0});
     EXPECT_LT(go.Opacity(), 1);
     EXPECT_EQ(mHandlers.Take(), Calls{"A:Go"});
+}
+
+TEST_F(Controls, AButtonThatATweenPulsesStillDipsWhilePressed) {
+    Object& go = Show(R"(<Button name="Go" width="100" height="100" dip="0.5">
+        <With.TweenScale from="1" to="2" duration="1" ease="Linear" repeat="ping-pong"/>
+    </Button>)");
+    Run(30);
+    Down({0, 0});
+    Run(30);
+    const float pulse = go.Get<TweenScale>()->Progress() + 1;
+    EXPECT_NEAR(go.LocalScale().x, pulse / 2, 1e-4) << "halfway between the pulse's ends, and dipped";
+    Up();
+    Run(30);
+    EXPECT_NEAR(go.LocalScale().x, go.Get<TweenScale>()->Progress() + 1, 1e-4);
+}
+
+TEST_F(Controls, AButtonCanDipTheCellThatItLiesIn) {
+    Object& cell = Show(R"(<Object name="Cell" scale="2">
+        <Toggle name="Box" width="50" height="50" dip="0.5" dips=".."/><Widget name="Picture" y="60" width="40" height="40"/>
+    </Object>)");
+    Object& box = *cell.Find("Box");
+    Down({0, 0});
+    Run(10);
+    EXPECT_EQ(Vec2(cell.LocalScale()), Vec2(1));
+    EXPECT_EQ(Vec2(box.LocalScale()), Vec2(1));
+    box.SetParent(nullptr);
+    cell.Destroy();
+    Up();
+    Run(20);
+    EXPECT_EQ(Vec2(box.LocalScale()), Vec2(1)) << "its own scale stays, once the cell has gone";
 }
 
 TEST_F(Controls, AClickSoundsAtTheStoredVolume) {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "ui/controls/button.h"
 #include "ui/handlers.h"
 #include "ui/label.h"
 #include "ui/layout/scroll_view.h"
@@ -62,8 +63,16 @@ bool IsControlOutsideScreen(const Object& object) {
     });
 }
 
+/// Every press answers at once, by a dip or by a sound; most controls do both.
+void CheckPressAnswers(const Object& object, Faults& faults) {
+    const auto* button = object.Get<ui::Button>();
+    if (!button || !button->IsInteractable() || !ui::TouchRouter::TouchAreaOf(object)) return;
+    if (button->Sound().empty() && button->PressedScale() == 1) faults.push_back("a press neither dips nor sounds");
+}
+
 Faults FaultsOf(const Object& object) {
     Faults faults;
+    CheckPressAnswers(object, faults);
     for (const auto* label : object.GetAll<ui::Label>()) CheckLabel(*label, faults);
     CheckPictures(object, faults);
     CheckHandlers(object, faults);

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/stand_ins/game_sdk_stand_in.h"
+#include "drive/script.h"
 #include "drive/session.h"
+#include "engine/draw/screen.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 
@@ -40,6 +42,15 @@ void LoadScene(Session& session, Arguments& arguments, Json&) {
     session.RunFrames();
 }
 
+/// The window takes another size, as when the player drags its edge, and one frame runs.
+void Resize(Session& session, Arguments& arguments, Json&) {
+    const std::string text = arguments.Word();
+    const auto size = ParseSize(text);
+    if (!size) throw CommandError(text + " is not a size like 1334x750");
+    Screen::Resize(*size);
+    session.RunFrames();
+}
+
 void Shot(Session& session, Arguments& arguments, Json&) {
     session.WriteShot(arguments.Word());
 }
@@ -56,6 +67,7 @@ const Command kPause("pause", SetPaused<true>);
 const Command kResume("resume", SetPaused<false>);
 const Command kSdk("sdk JSON", Sdk);
 const Command kScene("scene NAME", LoadScene);
+const Command kSize("size WxH", Resize);
 const Command kShot("shot FILE", Shot);
 const Command kState("state", State);
 

@@ -27,14 +27,6 @@ T Require(const std::optional<T>& value, std::string_view option, std::string_vi
     return *value;
 }
 
-std::optional<Vec2> ParseSize(std::string_view text) {
-    const auto sides = Split(text, 'x');
-    if (sides.size() != 2) return std::nullopt;
-    const Vec2 size(ParseNumber(sides[0]).value_or(0), ParseNumber(sides[1]).value_or(0));
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) return std::nullopt;
-    return size;
-}
-
 SessionOptions ReadOptions(const LaunchOptions& launch, const GivenOptions& given) {
     if (launch.Home.empty()) throw StartupError("--home is required, so that no script plays on a real save");
     SessionOptions options{launch};
@@ -70,6 +62,14 @@ bool ReportUnexpectedErrors(const Session& session) {
 }
 
 }  // namespace
+
+std::optional<Vec2> ParseSize(std::string_view text) {
+    const auto sides = Split(text, 'x');
+    if (sides.size() != 2) return std::nullopt;
+    const Vec2 size(ParseNumber(sides[0]).value_or(0), ParseNumber(sides[1]).value_or(0));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+    return size;
+}
 
 bool IsCommandLine(std::string_view line) {
     return !Trim(line).empty() && !Trim(line).starts_with('#');

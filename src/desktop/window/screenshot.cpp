@@ -12,8 +12,11 @@ namespace brisolet {
 
 void WriteScreenshot(const std::string& path) {
     if (!Port<Renderer>::IsProvided()) Port<Renderer>::Provide<SdlRenderer>(SdlWindow::OpenOffscreen(Screen::Size()));
-    Engine::Draw();
-    const std::string png = EncodePng(dynamic_cast<SdlRenderer&>(Port<Renderer>::Get()).ReadFrame());
+    auto& renderer = dynamic_cast<SdlRenderer&>(Port<Renderer>::Get());
+    // An offscreen window keeps the size that it was made with, so a screen that has changed since is drawn apart.
+    const std::string png =
+        EncodePng(renderer.PixelSize() == Screen::Size() ? (Engine::Draw(), renderer.ReadFrame())
+                                                         : renderer.DrawPicture(Screen::Size(), Engine::Draw));
     if (const std::error_code error = Port<Files>::Get().Write(std::filesystem::absolute(path), png)) {
         throw std::system_error(error, "can't write " + path);
     }

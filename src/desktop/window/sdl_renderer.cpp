@@ -92,7 +92,25 @@ Vec2 SdlRenderer::PixelSize() const {
 }
 
 Image SdlRenderer::ReadFrame() const {
-    const glm::ivec2 size = PixelSize();
+    return ReadPixels(PixelSize());
+}
+
+Image SdlRenderer::DrawPicture(glm::ivec2 size, const std::function<void()>& draw) {
+    const CPointer<SDL_Texture, SDL_DestroyTexture> canvas(
+        SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!canvas || SDL_SetRenderTarget(mRenderer.get(), canvas.get()) != 0) throw SdlError("can't draw a picture");
+    try {
+        draw();
+        Image picture = ReadPixels(size);
+        SDL_SetRenderTarget(mRenderer.get(), nullptr);
+        return picture;
+    } catch (...) {
+        SDL_SetRenderTarget(mRenderer.get(), nullptr);
+        throw;
+    }
+}
+
+Image SdlRenderer::ReadPixels(glm::ivec2 size) const {
     Image frame{size.x, size.y, std::vector<uint8_t>(size_t(size.x) * size.y * kBytesPerPixel)};
     if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.Pixels.data(),
                              size.x * kBytesPerPixel) != 0) {

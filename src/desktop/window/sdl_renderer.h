@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "desktop/window/sdl_window.h"
@@ -22,12 +23,15 @@ public:
     Vec2 PixelSize() const;
     /// What has been drawn and not yet presented.
     Image ReadFrame() const;
+    /// What `draw` draws on a canvas of that many pixels in place of the window, which keeps its size.
+    Image DrawPicture(glm::ivec2 size, const std::function<void()>& draw);
     /// Waits for the display, where the driver can.
     void Present() { SDL_RenderPresent(mRenderer.get()); }
 
 private:
     SDL_Texture* FindTexture(TextureId texture) const;
     void DrawTriangles(const DrawCall& call);
+    Image ReadPixels(glm::ivec2 size) const;
 
     std::unique_ptr<SdlWindow> mWindow;
     CPointer<SDL_Renderer, SDL_DestroyRenderer> mRenderer;

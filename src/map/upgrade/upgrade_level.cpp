@@ -125,7 +125,11 @@ void UpgradeLevel::PressAt(const Touch& touch) {
     const bool isCovered = Window<InGameUpgradeWnd>::Exist() && Window<>::GetWindowsSize() > kStandingWindows;
     if (isOnUi || isCovered) return;
     if (const auto* hit = BoxCollider::Pick(touch.Position)) mPressedFoodInfo = hit->Get<FoodInfo>();
-    if (mPressedFoodInfo) mPressedFoodInfo->OnPress(true);
+    if (!mPressedFoodInfo) return;
+    mPressedFoodInfo->OnPress(true);
+    // It answers as the machine does in a level.
+    const RegionMachineBase* machine = RegionMachineBaseManager::Instance().GetItem(mPressedFoodInfo->FoodId);
+    if (machine && !machine->AudioPress.empty()) ui::PlaySound("AudioClip/" + machine->AudioPress);
 }
 
 }  // namespace brisolet

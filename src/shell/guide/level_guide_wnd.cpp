@@ -5,8 +5,10 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "level/game_level.h"
+#include "level/kitchen/machine.h"
 #include "level/windows/fight_main_wnd.h"
 #include "shell/guide/level_guide_manager.h"
+#include "ui/controls/button.h"
 #include "ui/label.h"
 #include "ui/layout/follow_target.h"
 #include "ui/sound.h"
@@ -45,6 +47,10 @@ void LevelGuideWnd::OnCreate() {
     mSpriteTipBg = Find("Tip/SpriteBg");
     mButtonClose = Find("ButtonClose");
     mTextureGlobal = Find("Tip/LabelTip/Background/TextureGlobal");
+    mButtonCenter = Find<ui::Button>("Arrow/ButtonCenter");
+    mCenterSound = mButtonCenter->Sound();
+    On("OnPressButtonCenter", &LevelGuideWnd::OnPressButtonCenter);
+    On("OnReleaseButtonCenter", &LevelGuideWnd::OnReleaseButtonCenter);
     On("OnClickButtonCenter", &LevelGuideWnd::OnClickButtonCenter);
     On("OnClickButtonClose", &LevelGuideWnd::OnClickButtonClose);
     // A step that outlived its scene would keep every later level from taking touches.
@@ -57,6 +63,7 @@ void LevelGuideWnd::OnDisable() {
 
 void LevelGuideWnd::Bind(const LevelGuideBase& step) {
     mCurrentGuide = step;
+    mButtonCenter->SetSound(mCenterSound);
     mLabelTip->SetLocalized(step.Text);
     ShowRing();
     mSpriteTipBg->SetActive(false);
@@ -120,6 +127,7 @@ void LevelGuideWnd::PointAtMachine() {
                    step.MahineId);
         return ShowTipAlone();
     }
+    mButtonCenter->SetSound("");
     mArrow->SetPosition(Camera::SceneToUi(mMachine->Position()));
     mTipTransform->SetPosition(mArrow->Position() + TipOffset(step));
     mTipTransform->SetLocalPosition(glm::clamp(mTipTransform->LocalPosition(), -kTipReach, kTipReach));
@@ -149,6 +157,15 @@ void LevelGuideWnd::ShowTipAlone() {
     mArrow->SetActive(false);
     // Without a ring, the close button is the only way on.
     mCurrentGuide.DoneType = kByAnyButton;
+}
+
+// A machine in the ring answers the finger as it does in play: it swells and makes its own sound.
+void LevelGuideWnd::OnPressButtonCenter() {
+    if (mMachine && !mButtonOnclick) mMachine->OnPressed(true);
+}
+
+void LevelGuideWnd::OnReleaseButtonCenter() {
+    if (mMachine) mMachine->PressedAnimate(false);
 }
 
 void LevelGuideWnd::OnClickButtonCenter() {

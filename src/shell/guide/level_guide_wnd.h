@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "data/tables/guide_rows.h"
 #include "shell/window/window.h"
@@ -25,6 +26,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnPressButtonCenter();
+    void OnReleaseButtonCenter();
     void OnClickButtonCenter();
     void OnClickButtonClose();
 
@@ -54,6 +57,8 @@ private:
     Handle<Object> mButtonClose;
     Handle<Object> mTextureGlobal;
     Handle<Machine> mMachine;
+    Handle<ui::Button> mButtonCenter;
+    std::string mCenterSound;           ///< of a ring round anything but a machine, which sounds by itself
     bool mButtonOnclick = false;        ///< the step is done
     bool mDoublePress = false;          ///< the ring has had a double tap
     std::optional<double> mPressTime1;  ///< the last tap on the ring, in real seconds

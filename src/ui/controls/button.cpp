@@ -24,10 +24,12 @@ void Button::Describe(Schema& schema) {
     schema.Link("disabled-look", &Button::mDisabledLook);
     schema.Field("sound", &Button::mSound, EReference::Sound);
     schema.Field("dip", &Button::mPressedScale);
+    schema.Link("dips", &Button::mDipped);
 }
 REGISTER_COMPONENT(Button);
 
 void Button::OnCreate() {
+    mDipsOther = bool(mDipped);
     if (!mInteractable) ShowInteractable();
 }
 
@@ -86,8 +88,9 @@ void Button::OnDisable() {
     ApplyDip(1);
 }
 
-void Button::OnLateFrame() {
-    if (mDipProgress >= 1) return;
+// After the late frame, so that a tween which sets the scale outright each frame is dipped as well.
+void Button::OnLayout() {
+    if (mDipProgress >= 1) return ApplyDip(mDip);
     const bool springing = mDipTo == 1;
     mDipProgress = std::min(mDipProgress + Time::RealDelta() / (springing ? kSpringSeconds : kDipSeconds), 1.0f);
     const float eased = Ease(springing ? EEase::OutBack : EEase::OutQuad, mDipProgress);
@@ -101,12 +104,18 @@ void Button::AimDip(float factor) {
 }
 
 void Button::ApplyDip(float factor) {
-    if (factor == mDip) return;
-    const Vec3 scale = GetObject().LocalScale();
+    // One that dips another object leaves its own alone, even once that other has gone.
+    Object* dipped = mDipped ? mDipped.Get() : mDipsOther ? nullptr : &GetObject();
+    if (!dipped) {
+        mDip = factor;
+        return;
+    }
+    if (factor == mDip && (mDip == 1 || dipped->LocalScale() == mDippedScale)) return;
+    const Vec3 scale = dipped->LocalScale();
     if (mDip == 1 || scale != mDippedScale) mRestingScale = scale;
     mDip = factor;
     mDippedScale = mRestingScale * Vec3(factor, factor, 1);
-    GetObject().SetLocalScale(mDippedScale);
+    dipped->SetLocalScale(mDippedScale);
 }
 
 }  // namespace brisolet::ui

@@ -28,6 +28,12 @@ public:
     bool IsInteractable() const { return mInteractable; }
     void SetInteractable(bool interactable);
 
+    /// What a click plays; empty for nothing.
+    const std::string& Sound() const { return mSound; }
+    void SetSound(std::string sound) { mSound = std::move(sound); }
+    /// Its scale while pressed, as a share of its own; 1 when it doesn't dip.
+    float PressedScale() const { return mPressedScale; }
+
     /// Calls the click handler and `Clicked`, and does nothing else that a click does.
     void SendClick();
 
@@ -43,7 +49,7 @@ private:
     virtual void Activate() { SendClick(); }
 
     void OnDisable() override;
-    void OnLateFrame() override;
+    void OnLayout() override;
     void OnTouchDown(const TouchEvent&) override;
     void OnTouchUp(const TouchEvent&) override;
     void OnTouchClick(const TouchEvent&) override;
@@ -57,8 +63,11 @@ private:
     bool mPressed = false;
     std::string mSound = "Click";
     float mPressedScale = 0.92f;
+    /// What dips in its place, such as the whole of a cell whose picture lies beside the control.
+    Handle<Object> mDipped;
+    bool mDipsOther = false;
 
-    // The dip is a factor on whatever scale code or a tween gives the object.
+    // The dip is a factor on whatever scale code or a tween gives the object, even one that changes while it is held.
     float mDip = 1;
     float mDipFrom = 1;
     float mDipTo = 1;

@@ -45,6 +45,18 @@ TEST_P(LevelGuideIn, EachLevelsTutorialPlaysThroughByTouchesAndOnlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Language, LevelGuideIn, testing::Values("German", "French", "Japanese"));
 
+TEST_F(LevelGuide, AMachineInTheRingSwellsUnderTheFingerAsInPlay) {
+    Enter(10010, {1});
+    Do("tap LevelGuideWnd:OnClickButtonClose\n tap LevelGuideWnd:OnClickButtonCenter\n run 1");
+    const Machine& batter = *Level().GetMachineCopy(1005, 0);
+    const auto ring = Do("get LevelGuideWnd/Arrow/ButtonCenter")["rect"];
+    const Vec3 resting = batter.GetObject().LocalScale();
+    Do(fmt::format("down {} {}\n run 0.1", ring[0].get<int>() + 75, ring[1].get<int>() + 75));
+    EXPECT_GT(batter.GetObject().LocalScale().x, resting.x);
+    Do("up\n run 0.5");
+    EXPECT_EQ(batter.GetObject().LocalScale(), resting);
+}
+
 TEST_F(LevelGuide, BurntFoodWaitsForADoubleTapTheFirstTwoTimes) {
     Enter(kCounted, {8, 35});
     const Machine& pan = *Level().GetMachineCopy(1001, 0);
