@@ -1,6 +1,6 @@
-# Runs at install time: puts the desktop entry in place with the program's full path, so that it starts the game
-# wherever the tree was installed, on the search path or not. DESTDIR is left out, as the entry is read from the
-# installed tree.
+# Runs at install time: installs the desktop entry with the program's full path, so that it starts the game
+# wherever the tree was installed, on the search path or not.
+
 # A relative --prefix is taken from the current folder, as the install itself takes it.
 set(prefix "${CMAKE_INSTALL_PREFIX}")
 cmake_path(ABSOLUTE_PATH prefix NORMALIZE)
@@ -14,7 +14,8 @@ endif()
 
 file(READ "${BRISOLET_DESKTOP_ENTRY}" entry)
 string(REGEX REPLACE "\nExec=brisolet\n" "\nExec=${program}\n" entry "${entry}")
-set(installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/brisolet.desktop")
-message(STATUS "Installing: ${installed}")
-file(WRITE "${installed}" "${entry}")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/share/applications/brisolet.desktop")
+# One copy for each prefix, so that installs to two places at once don't take each other's.
+string(MD5 key "${program}")
+set(made "${BRISOLET_DESKTOP_STAGE}/${key}/brisolet.desktop")
+file(WRITE "${made}" "${entry}")
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${made}")

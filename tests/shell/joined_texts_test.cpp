@@ -16,15 +16,15 @@ protected:
     }
 };
 
-TEST_F(JoinedTexts, AskAboutAnItemAndCountDiamondsInTheLanguagesOwnWords) {
+TEST_F(JoinedTexts, AskAboutAnItemAndCountDiamondsAndLollipopsInTheLanguagesOwnWords) {
     const struct {
-        std::string_view language, question, diamonds;
+        std::string_view language, question, diamonds, lollipops;
     } cases[] = {
-        {"ChineseSimplified", "使用 加时30秒 ?", "购买商品: 360钻石 ("},
-        {"English", "Use Extra Time?", "Item: 360 diamonds ("},
-        {"French", "Utiliser Temps bonus\u00a0?", "Article\u00a0: 360 diamants ("},
-        {"German", "Extrazeit verwenden?", "Artikel: 360 Diamanten ("},
-        {"Japanese", "30秒延長を使いますか？", "商品：ダイヤ360個 ("},
+        {"ChineseSimplified", "使用 加时30秒 ?", "购买商品: 360钻石 (", "棒棒糖("},
+        {"English", "Use Extra Time?", "Item: 360 diamonds (", "Lollipops ("},
+        {"French", "Utiliser Temps bonus\u00a0?", "Article\u00a0: 360 diamants (", "Sucettes ("},
+        {"German", "Extrazeit verwenden?", "Artikel: 360 Diamanten (", "Lollis ("},
+        {"Japanese", "30秒延長を使いますか？", "商品：ダイヤ360個 (", "キャンディ（"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -33,6 +33,7 @@ TEST_F(JoinedTexts, AskAboutAnItemAndCountDiamondsInTheLanguagesOwnWords) {
             Set("device.language", std::string(c.language));
             EXPECT_EQ(TextIn("UseItemWnd", "AnchorCenter/LabelContent"), c.question);
             EXPECT_TRUE(TextIn("PayOrderDetailWnd", "AnchorCenter/Grid/Label2").starts_with(c.diamonds));
+            EXPECT_TRUE(TextIn("BangBangTangWnd", "AnchorCenter/LabelName").starts_with(c.lollipops));
         });
     }
 }

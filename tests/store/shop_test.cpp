@@ -85,7 +85,7 @@ TEST_F(Store, TheRewardPopUpGrantsOnlyAVideosCopiesAndConfirmsOnceClosed) {
     window->AddVideoReward();
     window->AddVideoReward();
     EXPECT_EQ(PlayerDataHelper::Gem, 20);
-    EXPECT_EQ(Text("RewardWnd/AnchorCenter/Grid/#0/Sprite/Label"), "Diamonds+30");
+    EXPECT_EQ(Text("RewardWnd/AnchorCenter/Grid/#0/Sprite/Label"), "Diamonds\u00a0+30");
     Do("tap RewardWnd:OnClickButtonConfirm\n run 1");
     EXPECT_EQ(confirmed, 1);
 }

@@ -159,12 +159,12 @@ void LoginWnd::InitVersion() {
 
 void LoginWnd::InitJinDu() {
     ShowCloudProgress();
-    mLabelJinDu->SetText(Localize("本机进度") + ": " + ProgressText(Player().UserAttrib().Level));
+    mLabelJinDu->SetText(Localize("{0}: {1}", Localize("本机进度"), ProgressText(Player().UserAttrib().Level)));
 }
 
 void LoginWnd::ShowCloudProgress() {
     const auto show = [this](const std::string& state) {
-        mLabelJinDuServer->SetText(Localize("服务器进度") + ": " + state);
+        mLabelJinDuServer->SetText(Localize("{0}: {1}", Localize("服务器进度"), state));
     };
     if (!Port<Device>::Get().IsOnline()) return show(Localize("没有网络"));
     if (!IsCloudAvailable()) return show(Localize("未登录"));
