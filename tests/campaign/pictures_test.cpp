@@ -1,6 +1,8 @@
 // A player tells dishes, items and achievements apart by their pictures, so no two of a kind may look the same,
 // whether they name one picture or two that are drawn alike.
 
+#include <fmt/format.h>
+
 #include <map>
 #include <vector>
 
