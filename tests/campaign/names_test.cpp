@@ -282,7 +282,11 @@ TEST_F(NamedContent, EveryCustomerOfAChapterExists) {
 
 TEST_F(NamedContent, EverySoundExists) {
     Start();
-    for (const std::string& name : LiteralsPassedTo({"PlaySound("})) EXPECT_TRUE(Assets::FindSound(name)) << name;
+    for (const std::string& name : LiteralsPassedTo({"PlaySound("})) {
+        // A folder that a name from a table is put in; those names are checked below.
+        if (name.ends_with('/')) continue;
+        EXPECT_TRUE(Assets::FindSound(name)) << name;
+    }
     for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
         Do(fmt::format("load {}", region.Prefab));
         EXPECT_TRUE(Assets::FindSound(region.Music)) << region.Music;
