@@ -188,6 +188,26 @@ TEST_F(Controls, AButtonCanDipTheCellThatItLiesIn) {
     EXPECT_EQ(Vec2(box.LocalScale()), Vec2(1)) << "its own scale stays, once the cell has gone";
 }
 
+TEST_F(Controls, AButtonCanHaveAPictureElsewhereDipWithIt) {
+    Object& go = Show(R"(<Button name="Go" width="100" height="100" dip="0.5"/>)");
+    Object& picture = Object::Create("Picture");
+    picture.SetLocalScale(Vec3(3));
+    go.Get<Button>()->DipAlong(picture);
+    Down({0, 0});
+    Run(10);
+    EXPECT_EQ(Vec2(go.LocalScale()), Vec2(0.5f));
+    EXPECT_EQ(Vec2(picture.LocalScale()), Vec2(1.5f));
+    Up();
+    Run(20);
+    EXPECT_EQ(Vec2(picture.LocalScale()), Vec2(3));
+    Down({0, 0});
+    Run(10);
+    picture.Destroy();
+    Up();
+    Run(20);
+    EXPECT_EQ(Vec2(go.LocalScale()), Vec2(1));
+}
+
 TEST_F(Controls, AClickSoundsAtTheStoredVolume) {
     struct Speaker final : Audio {
         std::vector<float> Volumes;

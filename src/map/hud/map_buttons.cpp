@@ -11,17 +11,20 @@
 #include "map/windows/bang_bang_tang_wnd.h"
 #include "map/windows/level_addition_wnd.h"
 #include "map/windows/level_wnd.h"
+#include "ui/controls/button.h"
 #include "ui/objects.h"
 
 namespace brisolet {
 namespace {
 
 /// A copy of the template, named by the id, over that object of the scene.
-Object& AddButtonOver(const Object& marker, const Object& buttonTemplate, int id) {
+Object& AddButtonOver(Object& marker, const Object& buttonTemplate, int id) {
     Object& button = ui::AddChild(*buttonTemplate.Parent(), buttonTemplate);
     button.SetName(std::to_string(id));
     button.SetActive(true);
     button.SetPosition(Camera::SceneToUi(marker.Position()));
+    // The picture is the scene's, so it has to dip with the button for a press to show.
+    button.Get<ui::Button>()->DipAlong(marker);
     return button;
 }
 

@@ -129,7 +129,9 @@ void UpgradeLevel::PressAt(const Touch& touch) {
     mPressedFoodInfo->OnPress(true);
     // It answers as the machine does in a level.
     const RegionMachineBase* machine = RegionMachineBaseManager::Instance().GetItem(mPressedFoodInfo->FoodId);
-    if (machine && !machine->AudioPress.empty()) ui::PlaySound("AudioClip/" + machine->AudioPress);
+    if (!machine || machine->AudioPress.empty()) return;
+    const std::string sound = "AudioClip/" + machine->AudioPress;
+    ui::PlaySound(sound);
 }
 
 }  // namespace brisolet

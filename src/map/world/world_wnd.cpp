@@ -14,6 +14,7 @@
 #include "shell/scene_helper.h"
 #include "shell/widgets/ui_center.h"
 #include "store/tasks/achievement_progress.h"
+#include "ui/controls/button.h"
 #include "ui/label.h"
 #include "ui/layout/scroll_view.h"
 #include "ui/objects.h"
@@ -72,6 +73,7 @@ void WorldWnd::InitChapterPointPos(WorldChapterInfo& marker) {
     const Vec3 area = Handle(marker.Get<BoxCollider>())->Size;
     At<BoxCollider>(item, "ButtonLevel")->Size = {Vec2(area) * kPixelsPerSceneUnit, 0};
     marker.mUiCenter = At<UICenter>(item, "ButtonLevel");
+    At<ui::Button>(item, "ButtonLevel")->DipAlong(marker.GetObject());
 
     const bool isOpen = SceneHelper::IsChapterOpen(*chapter);
     const auto place = [&](std::string_view path, Vec3 position, bool shown) {

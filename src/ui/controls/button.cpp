@@ -106,16 +106,23 @@ void Button::AimDip(float factor) {
 void Button::ApplyDip(float factor) {
     // One that dips another object leaves its own alone, even once that other has gone.
     Object* dipped = mDipped ? mDipped.Get() : mDipsOther ? nullptr : &GetObject();
-    if (!dipped) {
-        mDip = factor;
-        return;
-    }
-    if (factor == mDip && (mDip == 1 || dipped->LocalScale() == mDippedScale)) return;
-    const Vec3 scale = dipped->LocalScale();
-    if (mDip == 1 || scale != mDippedScale) mRestingScale = scale;
+    if (dipped) Dip(*dipped, factor, mOwnDip);
+    if (mAlong) Dip(*mAlong, factor, mAlongDip);
     mDip = factor;
-    mDippedScale = mRestingScale * Vec3(factor, factor, 1);
-    dipped->SetLocalScale(mDippedScale);
+}
+
+void Button::Dip(Object& object, float factor, DipScales& scales) const {
+    const Vec3 scale = object.LocalScale();
+    if (factor == mDip && (mDip == 1 || scale == scales.Dipped)) return;
+    if (mDip == 1 || scale != scales.Dipped) scales.Resting = scale;
+    scales.Dipped = scales.Resting * Vec3(factor, factor, 1);
+    object.SetLocalScale(scales.Dipped);
+}
+
+void Button::DipAlong(Object& other) {
+    if (mAlong && mDip != 1) mAlong->SetLocalScale(mAlongDip.Resting);
+    mAlong = &other;
+    mAlongDip = {};
 }
 
 }  // namespace brisolet::ui

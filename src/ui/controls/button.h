@@ -34,6 +34,9 @@ public:
     /// Its scale while pressed, as a share of its own; 1 when it doesn't dip.
     float PressedScale() const { return mPressedScale; }
 
+    /// Has another object dip with it, such as the picture in the scene that the button lies over.
+    void DipAlong(Object& other);
+
     /// Calls the click handler and `Clicked`, and does nothing else that a click does.
     void SendClick();
 
@@ -56,7 +59,12 @@ private:
     bool OnTouchDrag(const TouchEvent&) override;
     void ShowInteractable();
     void AimDip(float factor);
+    struct DipScales {
+        Vec3 Resting{1};
+        Vec3 Dipped{1};
+    };
     void ApplyDip(float factor);
+    void Dip(Object& object, float factor, DipScales& scales) const;
 
     bool mInteractable = true;
     Handle<Object> mDisabledLook;
@@ -72,8 +80,9 @@ private:
     float mDipFrom = 1;
     float mDipTo = 1;
     float mDipProgress = 1;
-    Vec3 mRestingScale{1};
-    Vec3 mDippedScale{1};
+    DipScales mOwnDip;
+    Handle<Object> mAlong;
+    DipScales mAlongDip;
 };
 
 }  // namespace brisolet::ui
