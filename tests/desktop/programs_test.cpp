@@ -37,7 +37,7 @@ protected:
     }
     /// The build installed under the home folder, as `cmake --install` leaves it for a player.
     std::string Install() {
-        const std::string prefix = Home() + "/installed";
+        std::string prefix = Home() + "/installed";
         const Outcome install =
             Shell("'" CMAKE_COMMAND "' --install '" BRISOLET_BUILD_DIR "' --prefix installed >/dev/null");
         EXPECT_EQ(install.Status, 0) << install.Output;

@@ -1,6 +1,8 @@
 // Texts made of a translation and a value read as one sentence in each language: the value goes into a key's
 // place, so that the word order, the spaces and the marks are the language's own.
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "support/game_test.h"
