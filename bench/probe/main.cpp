@@ -31,9 +31,11 @@ constexpr double kLongestWait = 60;
 class UploadsOnly final : public Renderer {
 public:
     TextureId CreateTexture(const Image& image) override { return mReal.CreateTexture(image); }
+    TextureId CreateTexture(int width, int height) override { return mReal.CreateTexture(width, height); }
     void UpdateTexture(TextureId id, const Image& image, const Rect& area) override {
         mReal.UpdateTexture(id, image, area);
     }
+    void WriteRows(TextureId id, const Image& rows, int top) override { mReal.WriteRows(id, rows, top); }
     void DestroyTexture(TextureId id) override { mReal.DestroyTexture(id); }
     void Draw(Color, std::span<const DrawCall>) override {}
 

@@ -15,6 +15,15 @@ TextureId Recorder::CreateTexture(const Image& image) {
     return id;
 }
 
+TextureId Recorder::CreateTexture(int width, int height) {
+    return CreateTexture(Image{width, height, std::vector<uint8_t>(size_t(width) * height * 4)});
+}
+
+void Recorder::WriteRows(TextureId texture, const Image& rows, int top) {
+    Image& image = mImages.at(texture);
+    std::ranges::copy(rows.Pixels, image.Pixels.begin() + ptrdiff_t(top) * image.Width * 4);
+}
+
 void Recorder::Draw(Color background, std::span<const DrawCall> calls) {
     const glm::u8vec4 color = glm::round(background * 255.0f);
     recording::Write(mFrames, recording::Frame{{color.r, color.g, color.b, color.a}, int(calls.size())});

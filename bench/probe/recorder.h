@@ -12,7 +12,9 @@ namespace brisolet {
 class Recorder final : public Renderer {
 public:
     TextureId CreateTexture(const Image& image) override;
+    TextureId CreateTexture(int width, int height) override;
     void UpdateTexture(TextureId texture, const Image& image, const Rect&) override { mImages[texture] = image; }
+    void WriteRows(TextureId texture, const Image& rows, int top) override;
     void DestroyTexture(TextureId) override {}
     void Draw(Color background, std::span<const DrawCall> calls) override;
 

@@ -1,5 +1,8 @@
 #include "publisher/tromb_game_sdk.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/ports/host_bridge.h"

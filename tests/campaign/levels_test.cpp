@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/consts.h"
 #include "data/tables.h"
 #include "engine/core/random.h"

@@ -1,12 +1,23 @@
 // The packer checks what layouts and scenes name. These tests do the same for the code and the tables.
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 
+#include "data/player/rewards.h"
+#include "data/resources/resources_manager.h"
 #include "data/tables.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/object_pool.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
+#include "level/windows/unlock_tip.h"
+#include "shell/level_goal.h"
+#include "shell/scene_helper.h"
+#include "shell/ui_helper.h"
 #include "support/game_test.h"
 #include "ui/text/localization.h"
 
@@ -15,27 +26,124 @@ namespace {
 
 using Names = std::set<std::string>;
 
-/// The string literals in the first argument of those calls, anywhere in the game's sources.
-Names LiteralsPassedTo(std::initializer_list<std::string_view> calls) {
-    const std::regex firstArgument(R"re(^(?:"[^"]*"|[^",()]|\([^()"]*\))*)re"), literal(R"re("([^"]+)")re");
+/// The text of each argument of a call whose opening parenthesis is at `code[at - 1]`.
+std::vector<std::string> ArgumentsAt(const std::string& code, size_t at) {
+    static const std::regex argument(R"re(^(?:"[^"]*"|[^",()]|\((?:[^()"]|\([^()]*\))*\))*)re");
+    std::vector<std::string> arguments;
+    std::smatch found;
+    for (std::string rest = code.substr(at, 600); std::regex_search(rest, found, argument);) {
+        arguments.push_back(found[0].str());
+        const size_t end = found[0].length();
+        if (end >= rest.size() || rest[end] != ',') break;
+        rest = rest.substr(end + 1);
+    }
+    return arguments;
+}
+
+void AddLiterals(Names& names, const std::string& text) {
+    static const std::regex literal(R"re("([^"]+)")re");
+    for (std::sregex_iterator i(text.begin(), text.end(), literal), end; i != end; ++i) {
+        names.insert(std::regex_replace((*i)[1].str(), std::regex(R"(\\n)"), "\n"));
+    }
+}
+
+/// What an argument names through the constants of its file: `kTrack`, `isAlight ? kTrackAlight : kTrack`,
+/// `kTrophies[Claimed]`, and a field of a table of structs, `praise.Ray` after `const Praise& praise = ...`.
+void AddConstants(Names& names, const std::string& code, const std::string& argument) {
+    static const std::regex constant(R"(\bk[A-Z]\w*)"), field(R"(\b([a-z]\w*)\.([A-Z]\w*)\b)");
+    for (std::sregex_iterator i(argument.begin(), argument.end(), constant), end; i != end; ++i) {
+        std::smatch definition;
+        const std::regex defined("\\b" + (*i)[0].str() + R"(\b(?:\[\])?\s*(?:=|\{)([^;]*);)");
+        if (std::regex_search(code, definition, defined)) AddLiterals(names, definition[1].str());
+    }
+    for (std::sregex_iterator i(argument.begin(), argument.end(), field), end; i != end; ++i) {
+        std::smatch declared, body;
+        if (!std::regex_search(code, declared, std::regex(R"((\w+)&\s+)" + (*i)[1].str() + R"(\s*=)"))) continue;
+        const std::string type = declared[1].str();
+        if (!std::regex_search(code, body, std::regex("struct " + type + R"(\s*\{([^}]*)\};)"))) continue;
+        // The field's place among the members, and the literal in that place of each `Type{...}`.
+        std::vector<std::string> members;
+        const std::string fields = body[1].str();
+        const std::regex member(R"((\w+)\s*(?:=[^;]*)?;)");
+        for (std::sregex_iterator m(fields.begin(), fields.end(), member), end; m != end; ++m)
+            members.push_back((*m)[1].str());
+        const auto place = std::ranges::find(members, (*i)[2].str()) - members.begin();
+        const std::regex made(type + R"(\{([^{}]*)\})");
+        for (std::sregex_iterator m(code.begin(), code.end(), made), end; m != end; ++m) {
+            const std::string values = (*m)[1].str();
+            const auto parts = ArgumentsAt(values, 0);
+            if (place < std::ssize(parts)) AddLiterals(names, parts[place]);
+        }
+    }
+}
+
+/// The names in one argument of those calls, anywhere in the game's sources: its string literals, and what it
+/// takes from the constants of its file.
+Names NamesPassedTo(std::initializer_list<std::string_view> calls, size_t argumentIndex = 0) {
     Names found;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BRISOLET_SOURCE_DIR "/src")) {
-        if (file.path().extension() != ".cpp") continue;
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
         std::ifstream in(file.path());
         const std::string code{std::istreambuf_iterator<char>(in), {}};
         for (const std::string_view call : calls) {
             for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
-                const std::string rest = code.substr(at + call.size(), 600);
-                std::smatch argument;
-                std::regex_search(rest, argument, firstArgument);
-                for (std::sregex_iterator i(argument[0].first, argument[0].second, literal), end; i != end; ++i) {
-                    found.insert(std::regex_replace((*i)[1].str(), std::regex(R"(\\n)"), "\n"));
-                }
+                const auto arguments = ArgumentsAt(code, at + call.size());
+                if (argumentIndex >= arguments.size()) continue;
+                AddLiterals(found, arguments[argumentIndex]);
+                AddConstants(found, code, arguments[argumentIndex]);
             }
         }
     }
     EXPECT_FALSE(found.empty());
     return found;
+}
+
+/// The game's source files, path and text.
+std::vector<std::pair<std::string, std::string>> SourceFiles() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(BRISOLET_SOURCE_DIR "/src")) {
+        if (file.path().extension() != ".cpp") continue;
+        std::ifstream in(file.path());
+        files.emplace_back(file.path().generic_string(), std::string{std::istreambuf_iterator<char>(in), {}});
+    }
+    return files;
+}
+
+/// Each string in that piece of code, with literals that follow one another joined as the compiler joins them.
+template <class Found>
+void ForEachString(std::string::const_iterator begin, std::string::const_iterator end, Found found) {
+    const std::regex adjacent(R"re((?:"(?:[^"\\]|\\.)*"\s*)+)re"), literal(R"re("((?:[^"\\]|\\.)*)")re");
+    for (std::sregex_iterator run(begin, end, adjacent), last; run != last; ++run) {
+        const std::string pieces = (*run)[0].str();
+        std::string text;
+        for (std::sregex_iterator i(pieces.begin(), pieces.end(), literal), none; i != none; ++i) text += (*i)[1].str();
+        found(std::regex_replace(text, std::regex(R"(\\n)"), "\n"), (*run)[0].first);
+    }
+}
+
+/// The strings in the first argument of those calls, anywhere in the game's sources.
+Names LiteralsPassedTo(std::initializer_list<std::string_view> calls) {
+    const std::regex firstArgument(R"re(^(?:"[^"]*"|[^",()]|\([^()"]*\))*)re");
+    Names found;
+    for (const auto& [path, code] : SourceFiles()) {
+        for (const std::string_view call : calls) {
+            for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+                const std::string rest = code.substr(at + call.size(), 600);
+                std::smatch argument;
+                std::regex_search(rest, argument, firstArgument);
+                ForEachString(argument[0].first, argument[0].second,
+                              [&](const std::string& text, auto) { found.insert(text); });
+            }
+        }
+    }
+    EXPECT_FALSE(found.empty());
+    return found;
+}
+
+bool HasChinese(std::string_view text) {
+    // The lead bytes of U+3400 to U+9FFF in UTF-8.
+    return std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0xe3 && static_cast<unsigned char>(c) <= 0xe9; });
 }
 
 template <class Manager>
@@ -62,24 +170,123 @@ TEST_F(NamedContent, EveryTextIsTranslated) {
     AddColumns<TaskAchievementManager>(keys, &TaskAchievement::Name);
     AddColumns<TaskDailyManager>(keys, &TaskDaily::Name);
     AddColumns<TaskTypeManager>(keys, &TaskType::Desc);
+    AddColumns<ZhouKaPayBaseManager>(keys, &ZhouKaPayBase::Name);
     for (const std::string& key : keys) EXPECT_TRUE(Localization::Translates(key)) << key;
+}
+
+// Keys also travel in constants and in what functions return, so every Chinese text in the code must be a key,
+// unless it names a picture or sound, is a format for the log or a report, or belongs to what no player sees.
+TEST_F(NamedContent, EveryChineseTextInTheCodeIsAKey) {
+    Start();
+    // Whole statements that only write to the log or to the reports.
+    const std::array kNotShown{"Log::", "Complain(", "SceneDataError(", "Report", "LossPointProcess("};
+    // The engine and the toolkit, which hold no text of the game's; the ad bridge and its developer screen;
+    // answers of requests that nothing sends; the table checks' log lines.
+    const std::array kFilesNotShown{"/src/engine/", "/src/ui/", "/publisher/ads/", "/data/player/requests.cpp",
+                                    "/data/tables/level_setup_check.cpp"};
+    // A new record's name and icon, the analytics account's server, a share's error, which no handler shows, and
+    // the start of the chapters' coin pictures.
+    const Names kValuesNotShown{"玩家", "10男", "国服", "截屏出错！", "金币_"};
+    Names untranslated;
+    for (const auto& [path, code] : SourceFiles()) {
+        if (std::ranges::any_of(kFilesNotShown, [&](auto part) { return path.find(part) != std::string::npos; }))
+            continue;
+        ForEachString(code.begin(), code.end(), [&](const std::string& text, std::string::const_iterator at) {
+            if (!HasChinese(text) || text.find("{}") != std::string::npos || kValuesNotShown.contains(text)) return;
+            const std::string before(code.begin(), at);
+            const std::string statement = before.substr(before.find_last_of(";{}") + 1);
+            if (std::ranges::any_of(kNotShown, [&](auto call) { return statement.find(call) != std::string::npos; }))
+                return;
+            if (Assets::FindSprite(text) || Assets::FindSound(text) || Localization::Translates(text)) return;
+            untranslated.insert(path.substr(path.find("/src/") + 1) + ": " + text);
+        });
+    }
+    for (const std::string& place : untranslated) ADD_FAILURE() << place;
 }
 
 TEST_F(NamedContent, EveryPictureExists) {
     Start();
-    Names sprites = LiteralsPassedTo({"SetSprite("});
+    Names sprites = NamesPassedTo({"SetSprite(", "FindSprite("});
+    sprites.merge(NamesPassedTo({"DressOverseasChef("}, 1));
+    sprites.merge(NamesPassedTo({"AddLiBaoButton("}, 1));
     AddColumns<HuoDongBaseManager>(sprites, &HuoDongBase::Icon);
     AddColumns<ItemBaseManager>(sprites, &ItemBase::Icon);
+    AddColumns<ShopPayManager>(sprites, &ShopPay::Icon);
+    for (const auto& talk : TalkBaseManager::Instance().GetAllItem())
+        sprites.insert(talk.Icon.begin(), talk.Icon.end());
+    for (const auto& pack : LiBaoPayBaseManager::Instance().GetAllItem())
+        sprites.insert(fmt::format("gift_pack_{}", pack.ID));
     for (const auto& row : TaskAchievementManager::Instance().GetAllItem())
         sprites.insert(fmt::format("achievement_{}", row.ID));
     for (const auto& row : RegionBaseManager::Instance().GetAllItem())
         sprites.insert(fmt::format("金币_{}", row.Chapter));
+    for (const auto& reward : RewardBaseManager::Instance().GetAllItem()) {
+        for (const RewardPart& part : PartsOf(reward)) sprites.insert(part.Icon);
+    }
+    // A level up shows the road that its reward gives.
+    for (const auto& level : AccountAttribManager::Instance().GetAllItem()) {
+        const RewardBase* reward = RewardBaseManager::Instance().GetItem(level.ClearReward);
+        for (const RewardItem& item : reward ? ItemsOf(*reward) : std::vector<RewardItem>()) {
+            if (const ItemBase* road = ItemBaseManager::Instance().GetItem(item.ID))
+                sprites.insert("Road/" + road->Model);
+        }
+    }
+    SceneHelper::mChapterBase = ChapterBaseManager::Instance().GetItem(1);
+    for (const LevelSetup& level : LevelSetupManager::Instance().GetAllItem()) {
+        if (level.Target != ELevelSetupTargetType::money) sprites.insert(TargetIcon(level));
+        sprites.insert(std::string(DurationIcon(level)));
+        if (const auto rule = LookOfRule(level.Limit)) sprites.insert(std::string(rule->Icon));
+        if (level.RegionId > 0) sprites.insert(std::string(NextUnlock(level).Picture));
+    }
+    sprites.erase("");
     for (const std::string& name : sprites) EXPECT_TRUE(Assets::FindSprite(name)) << name;
+}
+
+int FirstLevelOf(int region) {
+    const auto& levels = LevelSetupManager::Instance().GetAllItem();
+    const auto level = std::ranges::find_if(levels, [&](const auto& row) { return row.RegionId == region; });
+    return level == levels.end() ? 0 : level->ID;
+}
+
+TEST_F(NamedContent, EveryEffectExists) {
+    Start();
+    const Names effects = NamesPassedTo({"SpawnPrefab(", "PlayCombo("});
+    // Kitchens and upgrade scenes hold their effects in one pool.
+    for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
+        const int level = FirstLevelOf(region.ID);
+        ASSERT_NE(level, 0) << region.ID;
+        for (const std::string& script :
+             {fmt::format("prepare {0}\nload {0}", level), fmt::format("load {}", region.Prefab)}) {
+            Do(script);
+            const ObjectPool* pool = ObjectPool::Named("PoolEffect");
+            ASSERT_TRUE(pool) << script;
+            for (const std::string& name : effects) EXPECT_TRUE(pool->Holds(name)) << name << " after " << script;
+        }
+    }
+}
+
+TEST_F(NamedContent, EveryCustomerOfAChapterExists) {
+    Start();
+    for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
+        const ChapterBase* chapter = ChapterBaseManager::Instance().GetItem(region.Chapter);
+        ASSERT_TRUE(chapter) << region.ID;
+        EXPECT_FALSE(chapter->CustomerModels.empty()) << chapter->ID;
+        Do(fmt::format("prepare {0}\nload {0}", FirstLevelOf(region.ID)));
+        for (const std::string& model : chapter->CustomerModels) {
+            const bool inScene = Scene::Find("CustomerPrefab/" + model) != nullptr;
+            EXPECT_TRUE(inScene || ResourcesManager::Instance().Load<Prefab>("customer", model))
+                << model << " in " << region.ID;
+        }
+    }
 }
 
 TEST_F(NamedContent, EverySoundExists) {
     Start();
-    for (const std::string& name : LiteralsPassedTo({"PlaySound("})) EXPECT_TRUE(Assets::FindSound(name)) << name;
+    for (const std::string& name : LiteralsPassedTo({"PlaySound("})) {
+        // A folder that a name from a table is put in; those names are checked below.
+        if (name.ends_with('/')) continue;
+        EXPECT_TRUE(Assets::FindSound(name)) << name;
+    }
     for (const RegionBase& region : RegionBaseManager::Instance().GetAllItem()) {
         Do(fmt::format("load {}", region.Prefab));
         EXPECT_TRUE(Assets::FindSound(region.Music)) << region.Music;

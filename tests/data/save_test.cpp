@@ -70,7 +70,7 @@ TEST_F(Saving, StartUpFindsTheBestRecordAndTheNextSaveHarmsNone) {
         std::string loaded;
         bool logged;
         Text saveAfter, backupAfter;
-        std::string failing = "";
+        std::string failing;
     } cases[] = {
         {"nothing", none, none, none, kNewPlayer, false, next, first},
         {"empty files", empty, empty, none, kNewPlayer, false, next, first},

@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
+#include "engine/assets/png.h"
 #include "engine/core/strings.h"
 #include "support/game_test.h"
 
@@ -30,6 +34,14 @@ protected:
         const int status = pclose(pipe);
         outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return outcome;
+    }
+    /// The build installed under the home folder, as `cmake --install` leaves it for a player.
+    std::string Install() {
+        std::string prefix = Home() + "/installed";
+        const Outcome install =
+            Shell("'" CMAKE_COMMAND "' --install '" BRISOLET_BUILD_DIR "' --prefix installed >/dev/null");
+        EXPECT_EQ(install.Status, 0) << install.Output;
+        return prefix;
     }
     Outcome Drive(std::string_view script, std::string_view arguments = "") {
         std::ofstream(Home() + "/script") << script;
@@ -84,6 +96,57 @@ TEST_F(Programs, WithoutSoundTheGameRunsSilentAndEndsCleanlyOnSigterm) {
         until grep -qs 'without sound' log; do kill -0 $game || exit 99; sleep 0.05; done
         sleep 0.5; kill -TERM $game && wait $game && ls -d brisolet)");
     EXPECT_EQ(status, 0) << output << Shell("cat log").Output;
+}
+
+TEST_F(Programs, TheInstalledGameRunsFromAnyFolderOneCopyAtATime) {
+    Install();
+    // Started from the root or from any other folder, it finds its content from where its program lies.
+    for (const char* start : {"/", "$here/elsewhere"}) {
+        const auto [status, output] = Shell(fmt::format(R"(
+            here=$PWD; rm -rf save; mkdir -p elsewhere; cd "{}"
+            export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+            "$here/installed/bin/brisolet" --home "$here/save" 2>"$here/log" & game=$!
+            until [ -s "$here/save/playerdata.save" ]; do kill -0 $game || exit 99; sleep 0.05; done
+            "$here/installed/bin/brisolet" --home "$here/save"; echo "second: $?"
+            sleep 0.5; kill -TERM $game; wait $game; echo "first: $?")",
+                                                        start));
+        EXPECT_EQ(status, 0) << start << ": " << output << Shell("cat log").Output;
+        EXPECT_NE(output.find("already running on the home folder"), std::string::npos) << start << ": " << output;
+        EXPECT_NE(output.find("second: 1\n"), std::string::npos) << start << ": " << output;
+        EXPECT_NE(output.find("first: 0\n"), std::string::npos) << start << ": " << output;
+    }
+}
+
+TEST_F(Programs, TheInstalledDesktopEntryNamesTheProgramAndAnIconThatIsThere) {
+    const std::string prefix = Install();
+    const std::string entry = prefix + "/share/applications/brisolet.desktop";
+    std::map<std::string, std::string> fields;
+    std::ifstream lines(entry);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto equals = line.find('='); equals != std::string::npos) {
+            fields[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    // By its full path, the program needs no place on the search path.
+    EXPECT_EQ(fields["Exec"], prefix + "/bin/brisolet");
+    EXPECT_EQ(access(fields["Exec"].c_str(), X_OK), 0);
+
+    const std::string theme = prefix + "/share/icons/hicolor/";
+    EXPECT_TRUE(std::filesystem::is_regular_file(theme + "scalable/apps/" + fields["Icon"] + ".svg"));
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        std::ifstream file(fmt::format("{0}{1}x{1}/apps/{2}.png", theme, side, fields["Icon"]), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        const auto picture = DecodePng(bytes.str());
+        ASSERT_TRUE(picture) << side;
+        EXPECT_EQ(picture->Width, side);
+        EXPECT_EQ(picture->Height, side);
+    }
+
+    if (Shell("command -v desktop-file-validate").Status != 0) GTEST_SKIP() << "desktop-file-validate is not installed";
+    const Outcome validation = Shell("desktop-file-validate '" + entry + "'");
+    EXPECT_EQ(validation.Status, 0) << validation.Output;
+    EXPECT_EQ(validation.Output, "");
 }
 
 TEST_F(Programs, TheDriveAnswersEachCommandAndItsStatusTellsOfAnyFailure) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "desktop/window/sdl_audio.h"
 #include "desktop/window/sdl_input.h"
 #include "desktop/window/sdl_renderer.h"
@@ -57,6 +61,37 @@ TEST(SdlRenderer, DrawsTintedClippedAndUpdatedTextures) {
     EXPECT_EQ(at(7, 7), 0x00ff00);
 }
 
+TEST(SdlRenderer, FillsATextureBandByBand) {
+    SdlRenderer renderer(SdlWindow::OpenOffscreen({8, 8}));
+    const auto band = [](int rows, uint32_t rgb) {
+        Image image{2, rows, {}};
+        for (int i = 0; i < 2 * rows; ++i)
+            image.Pixels.insert(image.Pixels.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255});
+        return image;
+    };
+    const TextureId texture = renderer.CreateTexture(2, 4);
+    renderer.WriteRows(texture, band(2, 0xff0000), 0);
+    renderer.WriteRows(texture, band(3, 0x00ff00), 2);  // the row beyond the bottom is left out
+    renderer.WriteRows(texture, band(1, 0xffffff), -1);
+    renderer.WriteRows(texture, Image{1, 1, {0, 0, 0, 255}}, 0);  // too narrow
+
+    const glm::u8vec4 white(255);
+    const Vertex corners[] = {
+        {{0, 0}, white, {0, 0}}, {{8, 0}, white, {1, 0}}, {{8, 8}, white, {1, 1}}, {{0, 8}, white, {0, 1}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    const DrawCall calls[] = {{texture, std::nullopt, corners, indices}};
+    renderer.Draw(Rgb(0x0000ff), calls);
+    const Image frame = renderer.ReadFrame();
+    const auto at = [&](int x, int y) {
+        const uint8_t* pixel = &frame.Pixels.at(size_t(y * frame.Width + x) * 4);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    };
+    EXPECT_EQ(at(0, 0), 0xff0000);
+    EXPECT_EQ(at(7, 2), 0xff0000);
+    EXPECT_EQ(at(0, 5), 0x00ff00);
+    EXPECT_EQ(at(7, 7), 0x00ff00);
+}
+
 /// A minute of 8-bit silence as a WAV file.
 std::shared_ptr<const Sound> Silence() {
     constexpr uint32_t kRate = 8000;
@@ -86,6 +121,30 @@ TEST(SdlAudio, ASourceOwnsItsVoiceAndEndsItWithItself) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     Engine::Shutdown();
     Port<Audio>::Withdraw();
+}
+
+TEST(SdlAudio, PausedTheMixerStopsWakingAndClosesCleanly) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    static std::atomic<int> mixes = 0;
+    const auto mixesOver = [](std::chrono::milliseconds time) {
+        const int before = mixes;
+        std::this_thread::sleep_for(time);
+        return mixes - before;
+    };
+    auto audio = std::make_unique<SdlAudio>();
+    Mix_SetPostMix([](void*, Uint8*, int) { ++mixes; }, nullptr);
+    constexpr auto kSeveralBuffers = std::chrono::milliseconds(150);
+    EXPECT_GT(mixesOver(kSeveralBuffers), 0);
+
+    audio->SetPaused(true);
+    audio->SetPaused(true);
+    mixesOver(kSeveralBuffers);  // a buffer may be under way
+    EXPECT_EQ(mixesOver(kSeveralBuffers), 0);
+    audio->SetPaused(false);
+    EXPECT_GT(mixesOver(kSeveralBuffers), 0);
+
+    audio->SetPaused(true);
+    audio.reset();  // would wait for ever for a thread that waits for the lock
 }
 
 }  // namespace

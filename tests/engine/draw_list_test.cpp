@@ -9,6 +9,8 @@ namespace {
 class NotingRenderer final : public Renderer {
 public:
     TextureId CreateTexture(const Image&) override { return ++mTextures; }
+    TextureId CreateTexture(int, int) override { return ++mTextures; }
+    void WriteRows(TextureId, const Image&, int) override {}
     void UpdateTexture(TextureId, const Image&, const Rect&) override {}
     void DestroyTexture(TextureId) override {}
     void Draw(Color, std::span<const DrawCall> calls) override {
@@ -75,6 +77,10 @@ TEST_F(Drawing, PagesMergeOnlyWhereNothingLiesBetweenAndOffScreenIsLeftOut) {
     Square(4, 50, 0);
     EXPECT_EQ(Drawn(), (Calls{{1, 3}, {2}}));
     between.SetLocalPosition({0.5f, 0, 0});
+    EXPECT_EQ(Drawn(), (Calls{{1}, {2}, {3}}));
+    between.SetLocalPosition({1, 0, 0});  // edge to edge, in the same coarse cells
+    EXPECT_EQ(Drawn(), (Calls{{1, 3}, {2}}));
+    between.SetLocalPosition({0.99f, 0, 0});
     EXPECT_EQ(Drawn(), (Calls{{1}, {2}, {3}}));
 }
 

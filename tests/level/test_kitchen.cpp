@@ -26,9 +26,11 @@ struct Placed {
 };
 
 std::string MachineXml(const Placed& machine, int place) {
+    const int column = place % 14;
+    const int row = place / 14;
     std::string xml =
         fmt::format(R"(<MachineInfo MachineId="{}" Num="{}" IsForceCook="{}" x="{}" y="{}"><With.BoxCollider/>)",
-                    machine.Row.ID, machine.Num, machine.IsForceCook, place % 14 * 1.2 - 8, -1.5 - place / 14 * 1.2);
+                    machine.Row.ID, machine.Num, machine.IsForceCook, column * 1.2 - 8, -1.5 - row * 1.2);
     if (machine.HasOwnFood)
         xml += fmt::format(R"(<FoodInfo FoodId="{}" State="READY" ActiveForever="true"/>)", machine.Row.ID);
     for (const int food : machine.Foods) {

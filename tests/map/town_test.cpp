@@ -173,7 +173,7 @@ TEST_F(Town, ARestaurantIsDownloadedFirstAndAFailedDownloadCanBeRetried) {
     LoadMap();
     const std::string sign = Chest(kPancakeHouse) + "/LabelDownload";
     Tap(Chest(kPancakeHouse));
-    EXPECT_EQ(TextOf("MessageWnd/AnchorCenter/LabelContent"), "This isn't available yet. Stay tuned!");
+    EXPECT_EQ(TextOf("MessageWnd/AnchorCenter/LabelContent"), "This isn’t available yet. Stay tuned!");
     Tap("MessageWnd:OnClickButtonConfirm");
 
     LoopbackServer server;

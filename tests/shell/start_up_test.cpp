@@ -220,7 +220,7 @@ TEST_F(StartUp, AGiftCodeIsSentEncodedAndNeverAccepted) {
     Set("hosts.gift_code", mServer.Address());
     Do(kUntilStartButton);
     MainScript::Instance->StartRoutine(Network().GetCheckRewardCode("a&pass=1"));
-    EXPECT_EQ(BoxText(), "That code doesn't exist.");
+    EXPECT_EQ(BoxText(), "That code doesn’t exist.");
     const auto fields = mServer.Requests("/rewardcode/req.vm").at(0).Fields;
     EXPECT_EQ(fields.at("code"), "a&pass=1");
     EXPECT_EQ(fields.at("pass"), "0");

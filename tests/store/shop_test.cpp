@@ -85,7 +85,7 @@ TEST_F(Store, TheRewardPopUpGrantsOnlyAVideosCopiesAndConfirmsOnceClosed) {
     window->AddVideoReward();
     window->AddVideoReward();
     EXPECT_EQ(PlayerDataHelper::Gem, 20);
-    EXPECT_EQ(Text("RewardWnd/AnchorCenter/Grid/#0/Sprite/Label"), "Diamonds+30");
+    EXPECT_EQ(Text("RewardWnd/AnchorCenter/Grid/#0/Sprite/Label"), "Diamonds\u00a0+30");
     Do("tap RewardWnd:OnClickButtonConfirm\n run 1");
     EXPECT_EQ(confirmed, 1);
 }
@@ -230,7 +230,7 @@ TEST_F(Store, AGiftCodeIsSentTrimmedAndEscapedAndNotTwiceInThreeSeconds) {
     Set("hosts.gift_code", server.Address());
     const std::string verify = "tap RewardCodeWnd:OnClickButtonVerify\n wait MessageWnd";
     Do("open RewardCodeWnd\n tap RewardCodeWnd/AnchorCenter/SpriteInput\n type \" a&pass=1 \"\n" + verify);
-    EXPECT_EQ(Text("MessageWnd/AnchorCenter/LabelContent"), "That code doesn't exist.");
+    EXPECT_EQ(Text("MessageWnd/AnchorCenter/LabelContent"), "That code doesn’t exist.");
     Do("tap MessageWnd:OnClickButtonConfirm\n" + verify);
     EXPECT_EQ(Text("MessageWnd/AnchorCenter/LabelContent"), "Not so fast! Try again in a moment.");
 

@@ -1,5 +1,6 @@
 #include "support/loopback_server.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -111,7 +112,8 @@ void LoopbackServer::Answer(const std::string& path, Reply reply) {
 
 void LoopbackServer::AnswerFolder(const std::string& prefix, const std::string& folder) {
     const DiskFiles files("", "");
-    for (const std::string& name : files.List(folder)) Answer(prefix + name, {files.Read(folder + "/" + name).value()});
+    for (const std::string& name : files.List(folder))
+        Answer(prefix + name, {files.Read(fmt::format("{}/{}", folder, name)).value()});
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string& path) const {

@@ -66,6 +66,19 @@ TEST_F(PackedArt, ReferencesReachTheSheetThenThePaletteThenOtherSheets) {
     EXPECT_EQ(PixelOf("row", 0, 0), 0x0000ffffu) << "the cache must notice the palette";
 }
 
+TEST_F(PackedArt, AFolderOverOnePageKeepsItsSheetsWhole) {
+    // By height alone, the page of the taller pair would take one of the others too.
+    const auto pair = [](std::string_view name, int height) {
+        return Sheet(fmt::format(R"(<symbol id="{0}1" viewBox="0 0 2000 {1}" data-scale="1"/>
+                                    <symbol id="{0}2" viewBox="0 0 2000 {1}" data-scale="1"/>)",
+                                 name, height));
+    };
+    ASSERT_EQ(PackOnly({{"art/town/a.svg", pair("tall", 1400)}, {"art/town/b.svg", pair("short", 1200)}}), "");
+    EXPECT_EQ(Sprite("tall1").Page, Sprite("tall2").Page);
+    EXPECT_EQ(Sprite("short1").Page, Sprite("short2").Page);
+    EXPECT_NE(Sprite("tall1").Page, Sprite("short1").Page);
+}
+
 TEST_F(PackedArt, MistakesNameTheirLine) {
     const auto sheet = [](std::string_view body) { return FileSet{{"art/a/s.svg", Sheet(body)}}; };
     const std::string dot = R"(<symbol id="dot" viewBox="0 0 1 1"/>)";

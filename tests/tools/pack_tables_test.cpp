@@ -20,6 +20,7 @@ TEST_F(TablePacker, RowsOfSeveralFilesAreJoinedInOrderAndPackedTwice) {
 
     const auto chapters = DecodeTable<ChapterBase>(Resource("ChapterBase")).value();
     std::vector<int> ids;
+    ids.reserve(chapters.size());
     for (const ChapterBase& chapter : chapters) ids.push_back(chapter.ID);
     ASSERT_THAT(ids, ElementsAre(3, 1, 9, 2));
     EXPECT_EQ(chapters[0].Name, "Up, hill");

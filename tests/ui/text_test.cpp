@@ -48,7 +48,7 @@ protected:
             "key|ChineseSimplified|English|Japanese;确定|确定|OK|決定;第{0}关|第{0}关|Level {0}|第{0}面";
         std::ranges::replace(table, '|', '\x1f');
         std::ranges::replace(table, ';', '\x1e');
-        Port<Files>::Get().Write("/resources/localization", table);
+        EXPECT_FALSE(Port<Files>::Get().Write("/resources/localization", table));
     }
 
     template <class T = Label>

@@ -220,7 +220,7 @@ TEST_F(Controls, AClickSoundsAtTheStoredVolume) {
         bool IsPlaying(VoiceId) const override { return false; }
     };
     const auto& speaker = Port<Audio>::Provide<Speaker>();
-    Port<Files>::Get().Write("/resources/Click.sound", "RIFF");
+    ASSERT_FALSE(Port<Files>::Get().Write("/resources/Click.sound", "RIFF"));
     Show(R"(<Button width="100" height="100"/>)");
     for (const float volume : {0.25f, 0.0f}) {
         SetSoundVolume(volume);

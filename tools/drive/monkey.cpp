@@ -67,7 +67,8 @@ public:
         for (const auto& habit : kHabits) total += habit.Weight;
         int draw = mRandom.Range(0, total);
         for (const auto& habit : kHabits) {
-            if ((draw -= habit.Weight) < 0) return (this->*habit.Do)();
+            draw -= habit.Weight;
+            if (draw < 0) return (this->*habit.Do)();
         }
     }
 

@@ -17,7 +17,7 @@ public:
 
     template <HasFields Record>
     void Spoil(Record& record) {
-        Fields<Record>::Visit(record, [this](int, std::string_view, auto& member) { Spoil(member); });
+        Fields<Record>::Visit(record, [this](int, std::string_view, auto& member) { this->Spoil(member); });
     }
     template <class Value>
     requires std::is_scalar_v<Value>

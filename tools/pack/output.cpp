@@ -61,7 +61,7 @@ void Output::Append(const Homes& homes, const std::string& name, std::string byt
     for (const std::string& home : homes) {
         std::string& file = (home == kBuiltIn ? mBuiltIn : mBundles[home])[name];
         if (file.empty() && homes.size() == 1) {
-            file = std::move(bytes);
+            file = std::move(bytes);  // NOLINT(bugprone-use-after-move): with one home the loop ends here
         } else {
             file += bytes;
         }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <span>
 
 #include "engine/core/strings.h"
 #include "pack/csv.h"

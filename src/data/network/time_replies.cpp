@@ -15,6 +15,8 @@ std::optional<DateTime> FromUnixMilliseconds(std::string_view text) {
     const auto milliseconds = ParseNumber<int64_t>(text);
     if (!milliseconds || *milliseconds < 0 || *milliseconds > kLatest) return std::nullopt;
     const Ticks utc = kUnixEpochTicks + *milliseconds * kTicksPerMillisecond;
+    // The zone's offset at that moment, not in 1970: under summer time the day would otherwise turn an hour
+    // away from the device's.
     return DateTime(utc + Port<Clock>::Get().UtcOffsetAt(utc));
 }
 

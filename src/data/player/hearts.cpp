@@ -48,6 +48,8 @@ bool PlayerDataManager::UpdateHeartTime() {
 
 void PlayerDataManager::AddWuDiTime(int minutes) {
     Ticks& end = UserAttrib().WuDiTime;
+    // An end that has passed but was not yet cleared counts as none: time bought or won then, for example
+    // through an order delivered on the title screen, must not run out in the past.
     end = std::max(end, Now()) + minutes * kTicksPerMinute;
 }
 

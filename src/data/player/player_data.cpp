@@ -17,7 +17,7 @@ void KeepInBounds(Value& value) {
     } else if constexpr (std::is_same_v<Value, Ticks>) {
         value = std::clamp<Ticks>(value, 0, kMaxDateTicks);
     } else if constexpr (std::is_same_v<Value, float>) {
-        value = std::isnan(value) ? 0 : std::clamp<float>(value, 0, PlayerDataHelper::kMaxBalance);
+        value = std::isnan(value) ? 0 : std::clamp(value, 0.0f, float(PlayerDataHelper::kMaxBalance));
     } else if constexpr (HasFields<Value>) {
         Fields<Value>::Visit(value, [](int, std::string_view, auto& member) { KeepInBounds(member); });
     } else if constexpr (requires { value.second; }) {

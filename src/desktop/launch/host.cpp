@@ -1,5 +1,7 @@
 #include "desktop/launch/host.h"
 
+#include <malloc.h>
+
 #include "desktop/launch/configuration.h"
 #include "desktop/ports/curl_http.h"
 #include "desktop/ports/desktop_device.h"
@@ -30,6 +32,16 @@ std::string Configure(const LaunchOptions& options) {
     return content;
 }
 
+/// Left to itself the C library raises its threshold for mapping blocks apart to the largest block freed so far,
+/// and then serves atlas pages, their textures in the graphics driver and the files they come from out of its heap.
+/// Every scene change frees and remakes them in other sizes, and the holes that it leaves in the heap keep their
+/// memory. Blocks from a megabyte up are mapped apart, so that their memory returns to the system when freed: with
+/// four megabytes, the small pages and the driver's blocks of one to four still made memory grow by half.
+void KeepLargeBlocksOutOfTheHeap() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 template <class... Interfaces>
 void Withdraw() {
     (Port<Interfaces>::Withdraw(), ...);
@@ -38,6 +50,7 @@ void Withdraw() {
 }  // namespace
 
 Host::Host(const LaunchOptions& options) : mContent(Configure(options)), mHome(options.Home) {
+    KeepLargeBlocksOutOfTheHeap();
     Port<Clock>::Provide<SystemClock>();
     Port<Files>::Provide<DiskFiles>(mHome.Path(), mContent);
     Port<Preferences>::Provide<FilePreferences>();

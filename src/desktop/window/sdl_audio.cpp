@@ -35,6 +35,8 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
+    // Closing waits for the mixing thread, which would wait for the lock for ever.
+    ReleaseDevice();
     mStream.reset();
     mDecoded.clear();
     Mix_CloseAudio();
@@ -96,13 +98,29 @@ bool SdlAudio::IsPlaying(VoiceId voice) const {
 }
 
 void SdlAudio::SetPaused(bool paused) {
+    if (paused == (mHeldDevice != 0)) return;
     if (paused) {
         Mix_Pause(kAllChannels);
         Mix_PauseMusic();
+        HoldDevice();
     } else {
+        ReleaseDevice();
         Mix_Resume(kAllChannels);
         Mix_ResumeMusic();
     }
+}
+
+void SdlAudio::HoldDevice() {
+    // The mixer keeps its device to itself, and it is the only one that this process opens.
+    constexpr SDL_AudioDeviceID kMostDevices = 16;
+    for (SDL_AudioDeviceID device = 1; device <= kMostDevices && !mHeldDevice; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) mHeldDevice = device;
+    }
+    if (mHeldDevice) SDL_LockAudioDevice(mHeldDevice);
+}
+
+void SdlAudio::ReleaseDevice() {
+    if (mHeldDevice) SDL_UnlockAudioDevice(std::exchange(mHeldDevice, 0));
 }
 
 }  // namespace brisolet

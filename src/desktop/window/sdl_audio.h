@@ -23,6 +23,7 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
 
+    /// Paused, SDL's mixing thread no longer wakes for each buffer: it waits for the device's lock, which is held.
     void SetPaused(bool paused);
 
 private:
@@ -39,9 +40,13 @@ private:
     bool IsStream(VoiceId voice) const { return voice != 0 && voice == mStreamVoice.Id; }
     /// Below 0 when the voice is on none.
     int ChannelOf(VoiceId voice) const;
+    void HoldDevice();
+    void ReleaseDevice();
 
     SdlSubsystem mSubsystem{SDL_INIT_AUDIO, "no sound device"};
     VoiceId mLastVoice = 0;
+    /// The mixer's device while the mixing thread is held up; 0 while it runs.
+    SDL_AudioDeviceID mHeldDevice = 0;
     Voice mStreamVoice;
     CPointer<Mix_Music, Mix_FreeMusic> mStream;
     std::array<Voice, kChannelCount> mChannels;

@@ -22,17 +22,32 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window)
 }
 
 TextureId SdlRenderer::CreateTexture(const Image& image) {
+    const TextureId texture = CreateTexture(image.Width, image.Height);
+    WriteRows(texture, image, 0);
+    return texture;
+}
+
+TextureId SdlRenderer::CreateTexture(int width, int height) {
     SDL_Texture* texture =
-        SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+        SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     mTextures[++mLastTexture].reset(texture);
     if (!texture) {
-        Log::Error("Couldn't make a texture of {} x {}: {}", image.Width, image.Height, SDL_GetError());
+        Log::Error("Couldn't make a texture of {} x {}: {}", width, height, SDL_GetError());
         return mLastTexture;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    UpdateTexture(mLastTexture, image, {Vec2(0), Vec2(image.Width, image.Height)});
     return mLastTexture;
+}
+
+void SdlRenderer::WriteRows(TextureId texture, const Image& rows, int top) {
+    SDL_Texture* found = FindTexture(texture);
+    int width = 0;
+    int height = 0;
+    if (!found || SDL_QueryTexture(found, nullptr, nullptr, &width, &height) != 0 || rows.Width != width) return;
+    const SDL_Rect band{0, top, width, std::min(rows.Height, height - top)};
+    if (top < 0 || band.h <= 0) return;
+    SDL_UpdateTexture(found, &band, rows.Pixels.data(), width * kBytesPerPixel);
 }
 
 void SdlRenderer::UpdateTexture(TextureId texture, const Image& image, const Rect& area) {

@@ -13,6 +13,8 @@ public:
     explicit SdlRenderer(std::unique_ptr<SdlWindow> window);
 
     TextureId CreateTexture(const Image& image) override;
+    TextureId CreateTexture(int width, int height) override;
+    void WriteRows(TextureId texture, const Image& rows, int top) override;
     void UpdateTexture(TextureId texture, const Image& image, const Rect& area) override;
     void DestroyTexture(TextureId texture) override { mTextures.erase(texture); }
     void Draw(Color background, std::span<const DrawCall> calls) override;

@@ -27,10 +27,17 @@ std::optional<std::string> ReadFrom(const Bundle* bundle, std::string_view name)
     return Port<Files>::Get().Read(PathIn(EFolder::Resources, name));
 }
 
-Image DecodePage(std::string_view name, const std::optional<std::string>& bytes) {
-    if (auto image = bytes ? DecodePng(*bytes) : std::nullopt) return std::move(*image);
+/// Rows of a page that are decoded and handed on at a time: the whole of a page is never held outside the renderer.
+constexpr int kPageBandRows = 32;
+
+TextureId LoadPage(Renderer& renderer, std::string_view name, const std::optional<std::string>& bytes) {
+    TextureId texture = 0;
+    const auto start = [&](int width, int height) { texture = renderer.CreateTexture(width, height); };
+    const auto take = [&](Image& band, int top) { renderer.WriteRows(texture, band, top); };
+    if (bytes && DecodePngInBands(*bytes, kPageBandRows, start, take)) return texture;
+    if (texture != 0) renderer.DestroyTexture(texture);
     Log::Error("The atlas page {} is missing or damaged", name);
-    return {1, 1, {0, 0, 0, 0}};
+    return renderer.CreateTexture(Image{1, 1, {0, 0, 0, 0}});
 }
 
 /// One place that assets come from, with those that have been read from it.
@@ -91,8 +98,9 @@ private:
     std::shared_ptr<const Texture> Page(const std::string& name) {
         auto& page = mPages[name];
         if (!page) {
-            page = std::make_shared<Texture>(
-                [bundle = mBundle, name] { return DecodePage(name, ReadFrom(bundle.get(), name)); });
+            page = std::make_shared<Texture>([bundle = mBundle, name](Renderer& renderer) {
+                return LoadPage(renderer, name, ReadFrom(bundle.get(), name));
+            });
         }
         return page;
     }

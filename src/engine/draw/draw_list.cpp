@@ -57,6 +57,13 @@ struct CellSpan {
     int LastRow;
 };
 
+/// Whether a box shares more than rounding noise with any of the others. Pictures set edge to edge don't overlap.
+bool LiesUnder(const Rect& box, std::span<const Rect> others) {
+    constexpr float kNoise = 1.0f / 64;
+    const Rect inner{box.Min + kNoise, box.Max - kNoise};
+    return std::ranges::any_of(others, [&](const Rect& other) { return inner.Overlaps(other); });
+}
+
 }  // namespace
 
 void DrawList::Build() {
@@ -175,12 +182,13 @@ void DrawList::Place(Drawable& drawable, const View& view, float opacity) {
 }
 
 // Quads join the earliest batch of their page that nothing drawn since lies over, which leaves most room for the rest.
+// The coarse cells find most batches clear at once; where they touch, the boxes drawn into the batch decide.
 void DrawList::Append(const Texture* page, int clip, const Rect& bounds, std::span<const Vertex> vertices) {
     const CellSpan cells(bounds);
     Batch* batch = nullptr;
     for (size_t i = mBatchCount; i-- > 0;) {
         if (mBatches[i].Page == page && mBatches[i].Clip == clip) batch = &mBatches[i];
-        if (cells.Touches(mBatches[i].Cells)) break;
+        if (cells.Touches(mBatches[i].Cells) && LiesUnder(bounds, mBatches[i].Boxes)) break;
     }
     if (!batch) {
         if (mBatchCount == mBatches.size()) mBatches.emplace_back();
@@ -189,8 +197,10 @@ void DrawList::Append(const Texture* page, int clip, const Rect& bounds, std::sp
         batch->Clip = clip;
         batch->Vertices.clear();
         batch->Cells = {};
+        batch->Boxes.clear();
     }
     cells.Mark(batch->Cells);
+    batch->Boxes.push_back(bounds);
     batch->Vertices.insert(batch->Vertices.end(), vertices.begin(), vertices.end());
 }
 

@@ -53,6 +53,8 @@ private:
         std::vector<Vertex> Vertices;
         /// Coarse cells of the screen that the batch draws into, a bit for each.
         std::array<uint64_t, 32> Cells{};
+        /// The screen box of each drawable in it.
+        std::vector<Rect> Boxes;
     };
 
     static void Inherit(const Object& object, Context& context);

@@ -15,7 +15,7 @@ TextureId Texture::Upload() const {
     auto& renderer = Port<Renderer>::Get();
     if (!mUploaded) {
         mUploaded = true;
-        mId = mLoad ? renderer.CreateTexture(mLoad()) : renderer.CreateTexture(mCanvas);
+        mId = mLoad ? mLoad(renderer) : renderer.CreateTexture(mCanvas);
     } else if (mChanged && mId != 0) {
         renderer.UpdateTexture(mId, mCanvas, *mChanged);
     }

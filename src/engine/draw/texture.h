@@ -11,8 +11,8 @@ namespace brisolet {
 /// A picture that reaches the renderer only when it is first drawn.
 class Texture {
 public:
-    /// `load` runs at that moment, and its pixels are not kept.
-    explicit Texture(std::function<Image()> load) : mLoad(std::move(load)) {}
+    /// `load` runs at that moment and makes the renderer's texture; its pixels are not kept.
+    explicit Texture(std::function<TextureId(Renderer&)> load) : mLoad(std::move(load)) {}
     /// A picture that is kept, to be painted into.
     explicit Texture(Image canvas) : mCanvas(std::move(canvas)) {}
     Texture(const Texture&) = delete;
@@ -25,7 +25,7 @@ public:
     TextureId Upload() const;
 
 private:
-    std::function<Image()> mLoad;
+    std::function<TextureId(Renderer&)> mLoad;
     Image mCanvas;
     mutable bool mUploaded = false;
     mutable TextureId mId = 0;

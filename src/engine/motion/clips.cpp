@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/strings.h"
 
 namespace brisolet {

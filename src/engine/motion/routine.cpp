@@ -1,5 +1,6 @@
 #include "engine/motion/routine.h"
 
+#include <algorithm>
 #include <list>
 
 #include "engine/core/callback.h"

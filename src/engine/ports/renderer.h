@@ -37,6 +37,10 @@ struct DrawCall {
 class Renderer : public PortInterface {
 public:
     virtual TextureId CreateTexture(const Image& image) = 0;
+    /// A texture whose pixels are still to come, a band of rows at a time.
+    virtual TextureId CreateTexture(int width, int height) = 0;
+    /// Copies `rows`, an image as wide as the texture, into it from row `top` down.
+    virtual void WriteRows(TextureId texture, const Image& rows, int top) = 0;
     /// Copies one area of `image`, which has the texture's size, into the texture.
     virtual void UpdateTexture(TextureId texture, const Image& image, const Rect& area) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -68,7 +68,8 @@ void AliasBox::OnCreate() {
 void AliasBox::PopIn() {
     mGameObject->SetLocalScale(0);
     SetActive(true);
-    Resize(*mGameObject, 0, 1, 0.2f, EEase::OutBack);
+    // In real time, so that an order shows even while a tutorial has stopped the clock.
+    Resize(*mGameObject, 0, 1, 0.2f, EEase::OutBack).InRealTime();
 }
 
 Customer* AliasBox::GetLinkCustomer() const {

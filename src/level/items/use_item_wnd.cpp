@@ -45,10 +45,10 @@ void UseItemWnd::SetWindowStyle(EUseItemWndStyle style, int itemId) {
     const ItemBase* item = ItemBaseManager::Instance().GetItem(itemId);
     if (!item) return;
     if (style == EUseItemWndStyle::ITEM) {
-        Ask("使用", *item);
+        Ask("使用 {0} ?", *item);
         mLabelNum->SetNumber(Player().BackPack().FindItemCountWaitBase(itemId));
     } else if (style == EUseItemWndStyle::ITEM_BUY) {
-        Ask("购买", *item);
+        Ask("购买 {0} ?", *item);
         mSpriteNum->SetActive(false);
         mSpritePrice->SetActive(true);
         mSpriteResource->SetActive(true);
@@ -58,9 +58,9 @@ void UseItemWnd::SetWindowStyle(EUseItemWndStyle style, int itemId) {
     }
 }
 
-void UseItemWnd::Ask(std::string_view verb, const ItemBase& item) {
+void UseItemWnd::Ask(std::string_view question, const ItemBase& item) {
     mSpriteIcon->SetSprite(item.Icon);
-    mLabelContent->SetText(fmt::format("{} {} ?", Localize(verb), Localize(item.Name)));
+    mLabelContent->SetText(Localize(question, Localize(item.Name)));
     At<ui::Label>(GetObject(), "AnchorCenter/LabelDesc")->SetLocalized(item.Desc);
     mButtonLabelConfirm->SetLocalized("好的");
 }

@@ -33,7 +33,8 @@ public:
 private:
     void OnCreate() override;
     void OnClickButtonVideo();
-    void Ask(std::string_view verb, const ItemBase& item);
+    /// The question is a key with a place for the item's name, so that each language can word it.
+    void Ask(std::string_view question, const ItemBase& item);
     void Accept(const Callback& handler);
 
     Handle<ui::Label> mLabelTitle;

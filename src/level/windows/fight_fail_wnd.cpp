@@ -83,11 +83,7 @@ void FightFailWnd::OnFirstFrame() {
 void FightFailWnd::FillChallenge() {
     for (const auto& hidden : {mButtonContinue, mButtonVedio, mSpriteTip, mSpriteHeart}) hidden->SetActive(false);
     mButtonMap->SetActive(true);
-    // Written in words, the number needs a space before its unit.
-    const std::string gold = Localize("金币");
-    const bool spaced = !gold.empty() && static_cast<unsigned char>(gold.front()) < 0x80;
-    mLabelDesc->SetText(fmt::format("{0}{1}{2}{1}{3}!", Localize("本次挑战获得了"), spaced ? " " : "",
-                                    GameLevel::Instance->mTargetValue, gold));
+    mLabelDesc->SetLocalized("本次挑战获得了{0}金币!", GameLevel::Instance->mTargetValue);
     mLabelDesc1->SetLocalized("快速烹饪和双倍金币可以提高收益哦!");
 }
 

@@ -37,7 +37,7 @@ void BangBangTangWnd::OnCreate() {
 }
 
 void BangBangTangWnd::Init() {
-    mLabelName->SetText(fmt::format("{}({}/{})", Localize("棒棒糖"), Lollipops::Count(), Lollipops::Capacity()));
+    mLabelName->SetLocalized("棒棒糖({0}/{1})", Lollipops::Count(), Lollipops::Capacity());
     const bool offersVideo = !isGotVideo && MainScript::PlayVideoIsReady() && MainScript::mVideoType == 0 &&
                              Lollipops::Count() < Lollipops::Capacity() &&
                              Player().UserAttrib().VideoCount5 < kVideosPerDay;

@@ -39,7 +39,7 @@ std::optional<PayOffer> PayOffer::Find(int payId) {
 }
 
 std::string PayOffer::GoodsText() const {
-    return Kind == DiamondPack ? fmt::format("{}{}", Goods.Dimond, Localize("钻石")) : Localize(Name);
+    return Kind == DiamondPack ? Localize("{0}钻石", Goods.Dimond) : Localize(Name);
 }
 
 std::string PayOffer::PriceText() const {

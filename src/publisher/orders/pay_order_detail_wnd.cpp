@@ -9,8 +9,9 @@
 namespace brisolet {
 namespace {
 
+/// The caption's colon and its spaces are the language's own.
 std::string Captioned(std::string_view key, const std::string& value) {
-    return Localize(key) + ": " + value;
+    return Localize("{0}: {1}", Localize(key), value);
 }
 
 std::string GoodsAndPrice(int payId) {

@@ -130,9 +130,11 @@ void GuideWnd::OnPress(bool pressed) {
 }
 
 // The next step is current before the real control acts, so that it is ready for the window which that opens.
+// The copy goes with the overlay, so whether it had a button is asked before the step completes.
 void GuideWnd::OnAction() {
+    const bool passesClickOn = mCloneButtonMessage && mControl;
     if (EDoneType{mCurrentGuide->DoneType} == EDoneType::Action && !mDone) Complete();
-    if (!mCloneButtonMessage || !mControl) return;
+    if (!passesClickOn || !mControl) return;
     if (auto* button = mControl->Get<ui::Button>()) button->SendClick();
 }
 

@@ -29,8 +29,10 @@ RewardBase Times(const RewardBase& reward, int factor) {
 }  // namespace
 
 std::string RewardPart::Text(bool withName) const {
-    if (Kind != UnlimitedHearts) return fmt::format("{}+{}", withName ? Localize(Name) : "", Amount);
-    return withName ? Localize("无限+{0}分钟", Amount) : fmt::format("+{}{}", Amount, Localize("分钟"));
+    if (Kind == UnlimitedHearts) return withName ? Localize("无限+{0}分钟", Amount) : "+" + Localize("{0}分钟", Amount);
+    const std::string amount = fmt::format("+{}", Amount);
+    // The key is the join alone: Chinese runs the name into the amount, and most other languages space them.
+    return withName ? Localize("{0}{1}", Localize(Name), amount) : amount;
 }
 
 void RewardPart::ShowIn(const Object& cell, bool withName) const {

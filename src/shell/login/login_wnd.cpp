@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFirstLevel = 10010;
 
-// The notice is for one country's players, and so is in their language alone.
+// A key like any other text; the button that shows it is offered to domestic players only.
 constexpr std::string_view kAgeNotice =
     "《Brisolet》适龄提示\n"
     "1. 本游戏是一款休闲模拟经营类游戏，适合年满{0}周岁的用户。建议未成年人在家长的陪同和指导下游玩。\n"
@@ -45,7 +45,7 @@ std::string ProgressText(int levelId) {
 }
 
 void ShowAgeNotice(int age) {
-    Window<GongGaoWnd>::Open()->Bind("适龄提示", FormatText(kAgeNotice, age));
+    Window<GongGaoWnd>::Open()->Bind(Localize("适龄提示"), Localize(kAgeNotice, age));
 }
 
 void Tell(std::string_view key) {
@@ -159,12 +159,12 @@ void LoginWnd::InitVersion() {
 
 void LoginWnd::InitJinDu() {
     ShowCloudProgress();
-    mLabelJinDu->SetText(Localize("本机进度") + ": " + ProgressText(Player().UserAttrib().Level));
+    mLabelJinDu->SetText(Localize("{0}: {1}", Localize("本机进度"), ProgressText(Player().UserAttrib().Level)));
 }
 
 void LoginWnd::ShowCloudProgress() {
     const auto show = [this](const std::string& state) {
-        mLabelJinDuServer->SetText(Localize("服务器进度") + ": " + state);
+        mLabelJinDuServer->SetText(Localize("{0}: {1}", Localize("服务器进度"), state));
     };
     if (!Port<Device>::Get().IsOnline()) return show(Localize("没有网络"));
     if (!IsCloudAvailable()) return show(Localize("未登录"));

@@ -44,6 +44,8 @@ void TalkWnd::OnClickButtonNext() {
 }
 
 void TalkWnd::Effect() {
+    // After the last line the window goes, giving time back and running its close handler; a blocking
+    // overlay in its place would leave the game stopped under it for good.
     if (!mTalkBase || mIndex >= mTalkBase->Text.size()) return Window<TalkWnd>::Close();
     const auto& player = Player().UserAttrib();
     mName->SetText(EntryOf(mTalkBase->Name, mIndex, player.Name));

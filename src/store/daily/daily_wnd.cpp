@@ -67,9 +67,11 @@ void DailyWnd::ShowDay(Object& card, const DailyBase& day) {
     WindowExtensions::SetUserData(card, &day);
     At<ui::Label>(card, "LabelName")->SetLocalized("第{0}天", day.ID);
     if (const auto gift = HeadlineOf(RewardBaseManager::Instance().GetItem(day.Reward))) {
-        const char* gap = gift->Kind == RewardPart::EKind::Diamonds ? " " : "";
+        const std::string name = Localize(gift->Name);
         At<ui::Sprite>(card, "SpriteIcon/SpriteIcon")->SetSprite(gift->Icon);
-        At<ui::Label>(card, "SpriteIcon/Label")->SetText(Localize(gift->Name) + gap + gift->Text(false));
+        At<ui::Label>(card, "SpriteIcon/Label")
+            ->SetText(gift->Kind == RewardPart::EKind::Diamonds ? name + " " + gift->Text(false)
+                                                                : Localize("{0}{1}", name, gift->Text(false)));
     }
     At<ui::Sprite>(card, "SpriteBg")->SetSprite(isTaken ? "1" : isDue ? "2" : "3");
     At(card, "ToggleItem")->SetActive(isTaken);

@@ -34,7 +34,7 @@ void OnlineWnd::AddStep(const OnlineBase& step) {
     name->SetLocalized("在线{0}分钟奖励", step.Time);
     if (const auto gift = HeadlineOf(RewardBaseManager::Instance().GetItem(step.Reward))) {
         At<ui::Sprite>(item, "SpriteIcon/SpriteIcon")->SetSprite(gift->Icon);
-        At<ui::Label>(item, "SpriteIcon/Label")->SetText(Localize(gift->Name) + gift->Text(false));
+        At<ui::Label>(item, "SpriteIcon/Label")->SetText(Localize("{0}{1}", Localize(gift->Name), gift->Text(false)));
     }
     At(item, "SpriteIcon/ToggleItem")->SetActive(step.ID < current);
     At(item, "SpriteIcon/Label")->SetActive(step.ID >= current);

@@ -30,8 +30,7 @@ constexpr int kBestValuePack = 6;
 constexpr Vec2 kScrollHome{0, -47};
 
 std::string DurationText(int minutes) {
-    return minutes < 60 ? fmt::format("{}{}", minutes, Localize("分钟"))
-                        : fmt::format("{}{}", minutes / 60, Localize("小时"));
+    return minutes < 60 ? Localize("{0}分钟", minutes) : fmt::format("{}{}", minutes / 60, Localize("小时"));
 }
 
 void ReportItemBought(const ShopItem& offer, const ItemBase& item) {

@@ -43,6 +43,8 @@ void ChouJiangWnd::OnCreate() {
 }
 
 void ChouJiangWnd::OnFirstFrame() {
+    // A short wheel is drawn anew, and so, once more, is one that names a prize the tables no longer have.
+    if (Player().UserAttrib().ChouJiangIds.size() < kSlots) Player().ResetChouJiangReward();
     int slot = 0;
     while (slot < kSlots && PrizeIn(slot)) ++slot;
     if (slot < kSlots) Player().ResetChouJiangReward();

@@ -17,8 +17,7 @@ namespace {
 using enum RewardPart::EKind;
 
 std::string AmountOf(const RewardPart& part) {
-    return part.Kind == UnlimitedHearts ? fmt::format("{}{}", part.Amount, Localize("分钟"))
-                                        : part.Text(part.Kind == Diamonds);
+    return part.Kind == UnlimitedHearts ? Localize("{0}分钟", part.Amount) : part.Text(part.Kind == Diamonds);
 }
 
 }  // namespace

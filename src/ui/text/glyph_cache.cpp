@@ -1,5 +1,7 @@
 #include "ui/text/glyph_cache.h"
 
+#include <utility>
+
 namespace brisolet::ui {
 namespace {
 

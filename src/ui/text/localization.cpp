@@ -1,6 +1,8 @@
 #include "ui/text/localization.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"

@@ -1,5 +1,6 @@
 #include "ui/text/unicode.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>

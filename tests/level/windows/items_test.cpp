@@ -178,15 +178,14 @@ TEST_F(Rescues, TheOfferAsksToUseWhatIsOwnedAndElseToBuyIt) {
     PlayerDataHelper::Gem = 40;
     const struct {
         int owned;
-        const char* verb;
+        const char* question;
         bool priced;
-    } cases[] = {{2, "使用", false}, {0, "购买", true}};
-    for (const auto& [owned, verb, priced] : cases) {
+    } cases[] = {{2, "使用 {0} ?", false}, {0, "购买 {0} ?", true}};
+    for (const auto& [owned, question, priced] : cases) {
         Own(EItemId::RELIVE, owned);
         Level().ShowItemUseMessage(EItemId::RELIVE, "");
         Do("run 0.5");
-        EXPECT_EQ(Text("UseItemWnd/AnchorCenter/LabelContent"),
-                  fmt::format("{} {} ?", Localize(verb), Localize(relive.Name)));
+        EXPECT_EQ(Text("UseItemWnd/AnchorCenter/LabelContent"), Localize(question, Localize(relive.Name)));
         EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/ItemControl/SpriteNum"), !priced);
         EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/ItemControl/SpritePrice"), priced);
         EXPECT_EQ(Shown("UseItemWnd/AnchorCenter/SpriteResource"), priced);

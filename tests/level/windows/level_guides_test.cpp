@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Language, LevelGuideIn, testing::Values("German", "Fren
 
 TEST_F(LevelGuide, AMachineInTheRingSwellsUnderTheFingerAsInPlay) {
     Enter(10010, {1});
-    Do("tap LevelGuideWnd:OnClickButtonClose\n tap LevelGuideWnd:OnClickButtonCenter\n run 1");
+    // Past the tips that only talk, to the first that points at a machine: the batter.
+    Do("tap LevelGuideWnd:OnClickButtonClose");
+    for (int taps = 0; Guides().CurrentGuide()->MahineId != 1005; ++taps) {
+        ASSERT_LT(taps, 5);
+        TapRing();
+    }
+    Do("run 1");
     const Machine& batter = *Level().GetMachineCopy(1005, 0);
     const auto ring = Do("get LevelGuideWnd/Arrow/ButtonCenter")["rect"];
     const Vec3 resting = batter.GetObject().LocalScale();

@@ -17,11 +17,14 @@ int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*test)(const uint8_t* data
 // GCC's coverage calls a function in each basic block, where libFuzzer wants counters.
 [[gnu::section("__libfuzzer_extra_counters"), gnu::used]] uint8_t gBlockCounters[1 << 16];
 
+// The coverage interface gives these their names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 [[gnu::no_sanitize_address]] void __wrap___sanitizer_cov_trace_pc() {
     ++gBlockCounters[reinterpret_cast<uintptr_t>(__builtin_return_address(0)) / 4 % std::size(gBlockCounters)];
 }
 void __sanitizer_cov_trace_cmpf(float, float) {}
 void __sanitizer_cov_trace_cmpd(double, double) {}
+// NOLINTEND(bugprone-reserved-identifier)
 }
 
 namespace {

@@ -57,10 +57,13 @@ public:
     void Wait(float seconds) {
         mNow.Clock += seconds;
         mNow.TimeLeft -= seconds;
-        if ((mNow.ChainLeft -= seconds) < 0) mNow.Chain = 0;
+        mNow.ChainLeft -= seconds;
+        if (mNow.ChainLeft < 0) mNow.Chain = 0;
         for (int at = 0; at < std::ssize(mNow.Spots); ++at) {
             Spot& spot = On(at);
-            if ((!spot.IsCooking() && spot.State != OVERCOOK) || (spot.Timer -= seconds) > 0) continue;
+            if (!spot.IsCooking() && spot.State != OVERCOOK) continue;
+            spot.Timer -= seconds;
+            if (spot.Timer > 0) continue;
             if (spot.IsCooking()) {
                 EndPhase(at);
             } else {

@@ -99,7 +99,10 @@ std::vector<Strategy::Option> Strategy::OptionsIn(const Situation& now, const Pl
     for (int at = 0; at < std::ssize(now.Spots); ++at) {
         if (!mKitchen.Stations[at].CanBeTapped) continue;
         Move move{at};
-        if (!mKitchen.Play(after, move) && !mKitchen.Play(after, move = {at, true})) continue;
+        if (!mKitchen.Play(after, move)) {
+            move = {at, true};
+            if (!mKitchen.Play(after, move)) continue;
+        }
         const auto step = std::ranges::find(plan, EffectOf(mKitchen, now, move, after));
         if (step != plan.end()) {
             const Spot& spot = now.Spots[at];

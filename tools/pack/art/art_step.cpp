@@ -40,14 +40,21 @@ struct Page {
     }
 };
 
-/// Takes out as many tiles as fit on a page, or else one that needs a larger page to itself.
-std::vector<Tile> TakePageful(std::vector<Tile>& waiting) {
+/// Where the tiles would go on a page; those that don't fit are marked so.
+std::vector<stbrp_rect> Pack(const std::vector<Tile>& tiles) {
     std::vector<stbrp_rect> rects;
-    for (const Tile& tile : waiting) rects.push_back({.w = tile.Size.x + 2 * kMargin, .h = tile.Size.y + 2 * kMargin});
+    rects.reserve(tiles.size());
+    for (const Tile& tile : tiles) rects.push_back({.w = tile.Size.x + 2 * kMargin, .h = tile.Size.y + 2 * kMargin});
     std::vector<stbrp_node> nodes(kPageWidth);
     stbrp_context context;
     stbrp_init_target(&context, kPageWidth, kPageHeight, nodes.data(), int(nodes.size()));
     stbrp_pack_rects(&context, rects.data(), int(rects.size()));
+    return rects;
+}
+
+/// Takes out as many tiles as fit on a page, or else one that needs a larger page to itself.
+std::vector<Tile> TakePageful(std::vector<Tile>& waiting) {
+    std::vector<stbrp_rect> rects = Pack(waiting);
     if (std::ranges::none_of(rects, &stbrp_rect::was_packed)) rects[0] = {.was_packed = true};
 
     std::vector<Tile> placed;
@@ -58,6 +65,31 @@ std::vector<Tile> TakePageful(std::vector<Tile>& waiting) {
     }
     waiting = std::move(left);
     return placed;
+}
+
+/// The tiles of a folder's first page. It takes whole sheets, in order, as long as another fits, and only then a
+/// part of one. Pictures of one sheet are mostly drawn together, like a town's ground or its buildings; scattered
+/// over two pages, a scene that sorts them by depth switches page, and so draw call, at nearly every picture.
+std::vector<Tile> TakeFirstPage(std::vector<Tile>& waiting) {
+    std::vector<Tile> page;
+    std::vector<Tile> left;
+    for (auto sheet = waiting.begin(); sheet != waiting.end();) {
+        const auto end = std::find_if(sheet, waiting.end(),
+                                      [&](const Tile& tile) { return tile.Art->Where.File != sheet->Art->Where.File; });
+        std::vector<Tile> tried = page;
+        tried.insert(tried.end(), sheet, end);
+        if (std::ranges::all_of(Pack(tried), &stbrp_rect::was_packed)) {
+            page = std::move(tried);
+        } else {
+            left.insert(left.end(), std::make_move_iterator(sheet), std::make_move_iterator(end));
+        }
+        sheet = end;
+    }
+    waiting = std::move(left);
+    if (page.empty()) return TakePageful(waiting);
+    const std::vector<stbrp_rect> rects = Pack(page);
+    for (size_t i = 0; i < rects.size(); ++i) page[i].TopLeft = Pixels(rects[i].x, rects[i].y) + kMargin;
+    return page;
 }
 
 std::vector<Page> LayOut(const std::vector<SpriteArt>& sprites, Job& job) {
@@ -78,7 +110,8 @@ std::vector<Page> LayOut(const std::vector<SpriteArt>& sprites, Job& job) {
     for (auto& [group, tiles] : groups) {
         const Homes homes = job.Plan.Claim(BundlePlan::EList::Art, group);
         for (int number = 1; !tiles.empty(); ++number) {
-            pages.push_back({fmt::format("{}-{}.png", group.empty() ? "_" : group, number), homes, TakePageful(tiles)});
+            pages.push_back(
+                {fmt::format("{}-{}.png", group.empty() ? "_" : group, number), homes, TakeFirstPage(tiles)});
         }
     }
     return pages;

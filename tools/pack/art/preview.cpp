@@ -85,4 +85,15 @@ void Preview(const PreviewOptions& options, Problems& problems) {
     WriteBytes(options.Output, EncodePng(*ground));
 }
 
+void DrawIcon(const IconOptions& options, Problems& problems) {
+    const std::optional<std::string> svg = ReadBytes(options.Picture);
+    if (!svg) throw std::runtime_error("can't read " + options.Picture.string());
+    for (const int side : options.Sizes) {
+        const auto picture = Rasterize(*svg, Pixels(side), {options.Picture}, problems);
+        if (!picture) return;
+        const std::string folder = fmt::format("{0}x{0}/apps", side);
+        WriteBytes(options.Output / folder / options.Picture.stem().concat(".png"), EncodePng(*picture));
+    }
+}
+
 }  // namespace brisolet::pack

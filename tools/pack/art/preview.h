@@ -15,4 +15,14 @@ struct PreviewOptions {
 /// Writes a labelled contact sheet, of what can be drawn even when there are problems.
 void Preview(const PreviewOptions& options, Problems& problems);
 
+struct IconOptions {
+    fs::path Picture;
+    /// Receives SIZExSIZE/apps/NAME.png for each size, as an icon theme lays them out.
+    fs::path Output;
+    std::vector<int> Sizes;
+};
+
+/// Draws a picture at the sizes that desktops ask of an application's icon.
+void DrawIcon(const IconOptions& options, Problems& problems);
+
 }  // namespace brisolet::pack

@@ -1,5 +1,6 @@
 #include "pack/audio/synthesis.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
