@@ -101,17 +101,6 @@ void Sprite::SetType(ESpriteType type) {
     if (std::exchange(mFill.Type, type) != type) MarkAreaStale();
 }
 
-void Sprite::SetFlip(EFlip flip) {
-    if (std::exchange(mFill.Flip, flip) != flip) MarkMeshStale();
-}
-
-void Sprite::SetGradient(Color top, Color bottom) {
-    mFill.HasGradient = true;
-    mFill.GradientTop = top;
-    mFill.GradientBottom = bottom;
-    MarkMeshStale();
-}
-
 void Sprite::SetFillAmount(float amount) {
     amount = Clamp01(amount);
     if (std::exchange(mFill.Amount, amount) != amount) MarkMeshStale();

@@ -25,11 +25,7 @@ public:
     /// It names a picture that can't be found, and so shows nothing.
     bool IsPictureMissing() const;
 
-    ESpriteType GetType() const { return mFill.Type; }
     void SetType(ESpriteType type);
-    void SetFlip(EFlip flip);
-    /// Multiplies the widget's colour.
-    void SetGradient(Color top, Color bottom);
 
     /// How much a `Filled` picture shows, from 0 to 1.
     float FillAmount() const { return mFill.Amount; }

@@ -137,10 +137,6 @@ void Widget::UseNaturalSize() {
     MarkAreaStale();
 }
 
-void Widget::SetPivot(ESide pivot) {
-    if (std::exchange(mPivot, pivot) != pivot) MarkAreaStale();
-}
-
 void Widget::Shorten(Vec2 share) {
     if (std::exchange(mShare, share) != share) MarkAreaStale();
 }

@@ -55,7 +55,6 @@ public:
 
     /// The point of the box that lies on the object.
     ESide Pivot() const { return mPivot; }
-    void SetPivot(ESide pivot);
     EStretch Stretch() const { return mStretch; }
 
     /// The object's opacity, which fades the widgets under it too.

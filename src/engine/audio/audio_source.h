@@ -19,8 +19,6 @@ public:
     const std::shared_ptr<const Sound>& Clip() const { return mClip; }
     /// Stops the clip that was playing.
     void SetClip(std::shared_ptr<const Sound> clip);
-    /// Holds from the next `Play`.
-    void SetLoop(bool loop) { mLoop = loop; }
     /// From 0 to 1.
     float Volume() const { return mVolume; }
     void SetVolume(float volume);

@@ -21,10 +21,6 @@ void SpriteRenderer::SetSprite(std::string_view name) {
     MarkMeshStale();
 }
 
-bool SpriteRenderer::IsSpriteMissing() const {
-    return !mFrame && !mSpriteName.empty() && !Assets::FindSprite(mSpriteName);
-}
-
 void SpriteRenderer::SetFrame(SpriteFrame frame) {
     mFrame = std::move(frame);
     MarkMeshStale();

@@ -14,8 +14,6 @@ public:
 
     const std::string& SpriteName() const { return mSpriteName; }
     void SetSprite(std::string_view name);
-    /// It names a picture that doesn't exist.
-    bool IsSpriteMissing() const;
     /// A frame that isn't in an atlas.
     void SetFrame(SpriteFrame frame);
 

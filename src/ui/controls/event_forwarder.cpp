@@ -14,8 +14,7 @@ std::optional<Rect> EventForwarder::TouchArea() const {
     return LocalBounds(GetObject());
 }
 
-bool EventForwarder::Forward(const TouchEvent& touch, std::string_view name, std::any argument) {
-    mTouchPosition = touch.Position;
+bool EventForwarder::Forward(std::string_view name, std::any argument) {
     return (Target ? *Target : GetObject()).SendMessage(name, {&GetObject(), std::move(argument)});
 }
 

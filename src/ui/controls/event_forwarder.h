@@ -14,18 +14,14 @@ public:
     /// Gets the messages; without one they go to this object.
     Handle<Object> Target;
 
-    /// The screen point of the touch last forwarded.
-    Vec2 TouchPosition() const { return mTouchPosition; }
     std::optional<Rect> TouchArea() const override;
 
 private:
-    void OnTouchDown(const TouchEvent& touch) override { Forward(touch, "OnPress", true); }
-    void OnTouchUp(const TouchEvent& touch) override { Forward(touch, "OnPress", false); }
-    void OnTouchClick(const TouchEvent& touch) override { Forward(touch, "OnClick", {}); }
-    bool OnTouchDrag(const TouchEvent& touch) override { return Forward(touch, "OnDrag", touch.Delta); }
-    bool Forward(const TouchEvent& touch, std::string_view name, std::any argument);
-
-    Vec2 mTouchPosition{0};
+    void OnTouchDown(const TouchEvent&) override { Forward("OnPress", true); }
+    void OnTouchUp(const TouchEvent&) override { Forward("OnPress", false); }
+    void OnTouchClick(const TouchEvent&) override { Forward("OnClick", {}); }
+    bool OnTouchDrag(const TouchEvent& touch) override { return Forward("OnDrag", touch.Delta); }
+    bool Forward(std::string_view name, std::any argument);
 };
 
 }  // namespace brisolet::ui

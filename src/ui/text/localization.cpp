@@ -98,12 +98,6 @@ void Localization::SetLanguage(ELanguage language) {
     LanguageFollower::NotifyAll();
 }
 
-void Localization::SetTable(std::string packed) {
-    gPacked = std::move(packed);
-    gDictionary.reset();
-    LanguageFollower::NotifyAll();
-}
-
 bool Localization::Translates(std::string_view key) {
     return CurrentDictionary().Find(key) != nullptr;
 }

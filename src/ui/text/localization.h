@@ -39,9 +39,6 @@ public:
     /// Labels that were given a key change at once.
     static void SetLanguage(ELanguage language);
 
-    /// Takes the place of the resource "localization", which is otherwise read at the first look-up. Rows
-    /// are separated by 0x1e and cells by 0x1f; the first row is "key" and the languages' names.
-    static void SetTable(std::string packed);
     static bool Translates(std::string_view key);
     /// A Chinese key that was looked up in vain since the language was set, and that shows in `text`.
     static std::optional<std::string> UntranslatedKeyIn(std::string_view text);
