@@ -3,9 +3,13 @@
 #include "data/network_manager.h"
 #include "data/resources/resources_manager.h"
 #include "data/tables.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/packed.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
+#include "engine/ports/files.h"
+#include "engine/scene/prefab.h"
 #include "level/game_level.h"
 #include "map/city/city_level.h"
 #include "map/upgrade/upgrade_level.h"
@@ -64,6 +68,48 @@ Routine FetchBundle(std::string name) {
     co_await network.StartDownloadAsset(false);
 }
 
+/// A window's layout is the tree named after its class.
+constexpr std::string_view kWindowLayoutEnding = "Wnd.tree";
+
+std::vector<std::string> SpritesOf(const Prefab& layout) {
+    std::vector<std::string> sprites;
+    for (const auto& reference : layout.References()) {
+        if (reference.Kind == EReference::Sprite) sprites.push_back(reference.Name);
+    }
+    return sprites;
+}
+
+/// Has the pages that any window's layout draws from decoded in idle frames, so that a window opens within a frame.
+/// The layouts are read once, one a frame, so that reading them stretches no frame either.
+Routine PrepareWindowPages() {
+    static std::vector<std::string> known;
+    static bool isKnown = false;
+    if (isKnown) {
+        Assets::PreparePagesOf(known);
+        co_return;
+    }
+    std::vector<std::string> gathered;
+    const auto files = Port<Files>::Get().List(Port<Files>::Get().PathOf(EFolder::Resources));
+    for (const std::string& file : files) {
+        if (!file.ends_with(kWindowLayoutEnding)) continue;
+        co_await NextFrame();
+        const auto layout = Assets::FindPrefab(std::string_view(file).substr(0, file.size() - kTreeEnding.size()));
+        if (!layout) continue;
+        const auto sprites = SpritesOf(*layout);
+        Assets::PreparePagesOf(sprites);
+        gathered.insert(gathered.end(), sprites.begin(), sprites.end());
+    }
+    known = std::move(gathered);
+    isKnown = true;
+}
+
+RoutineHandle gPreparingWindows;
+
+void PrepareWindowPagesAnew() {
+    gPreparingWindows.Stop();
+    if (Port<Files>::IsProvided()) gPreparingWindows = Routines::Start(Owner::Program(), PrepareWindowPages());
+}
+
 }  // namespace
 
 void LoadingHelper::LoadScene(int id) {
@@ -100,6 +146,7 @@ Routine LoadingHelper::Load(const LevelSetup* row) {
     Window<LoadingWnd>::Close();
     mAsync.reset();
     mLoading = {};
+    PrepareWindowPagesAnew();
     if (driver) driver->OnLoadingDelayFinished();
 }
 
@@ -118,6 +165,7 @@ Routine LoadingHelper::LoadLogin() {
     co_await Scene::Load("Login");
     Window<>::CloseAll();  // what the old scene opened in its last frames
     Window<LoginWnd>::Open();
+    PrepareWindowPagesAnew();
 }
 
 }  // namespace brisolet
