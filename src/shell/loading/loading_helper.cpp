@@ -79,35 +79,58 @@ std::vector<std::string> SpritesOf(const Prefab& layout) {
     return sprites;
 }
 
-/// Has the pages that any window's layout draws from decoded in idle frames, so that a window opens within a frame.
-/// The layouts are read once, one a frame, so that reading them stretches no frame either.
-Routine PrepareWindowPages() {
-    static std::vector<std::string> known;
-    static bool isKnown = false;
-    if (isKnown) {
-        Assets::PreparePagesOf(known);
-        co_return;
-    }
-    std::vector<std::string> gathered;
-    const auto files = Port<Files>::Get().List(Port<Files>::Get().PathOf(EFolder::Resources));
-    for (const std::string& file : files) {
-        if (!file.ends_with(kWindowLayoutEnding)) continue;
+/// The sprites that the windows' layouts name, as far as the layouts have been read.
+struct WindowSprites {
+    bool IsListed = false;
+    std::vector<std::string> Unread;  ///< last first
+    std::vector<std::string> Sprites;
+    RoutineHandle Reading;
+};
+
+WindowSprites& Windows() {
+    static WindowSprites windows;
+    return windows;
+}
+
+/// Waits for a frame in which no scene loads.
+Routine IdleFrame() {
+    do {
         co_await NextFrame();
+    } while (LoadingHelper::IsLoading());
+}
+
+/// Queues the pages of the layouts read so far from the next idle frame on, then reads the others one an idle frame,
+/// queueing each one's pages as it goes, so that neither the load nor reading the layouts stretches a frame.
+Routine QueueWindowPages() {
+    auto& windows = Windows();
+    co_await IdleFrame();
+    Assets::PreparePagesOf(windows.Sprites);
+    while (!windows.Unread.empty()) {
+        co_await IdleFrame();
+        const std::string file = std::move(windows.Unread.back());
+        windows.Unread.pop_back();
         const auto layout = Assets::FindPrefab(std::string_view(file).substr(0, file.size() - kTreeEnding.size()));
         if (!layout) continue;
         const auto sprites = SpritesOf(*layout);
         Assets::PreparePagesOf(sprites);
-        gathered.insert(gathered.end(), sprites.begin(), sprites.end());
+        windows.Sprites.insert(windows.Sprites.end(), sprites.begin(), sprites.end());
     }
-    known = std::move(gathered);
-    isKnown = true;
 }
 
-RoutineHandle gPreparingWindows;
-
-void PrepareWindowPagesAnew() {
-    gPreparingWindows.Stop();
-    if (Port<Files>::IsProvided()) gPreparingWindows = Routines::Start(Owner::Program(), PrepareWindowPages());
+/// Has the pages that windows draw from decoded in the idle frames that follow a scene's load, so that a window opens
+/// within a frame. Each layout is read once, over as many scene changes as that takes.
+void PrepareWindowPages() {
+    auto& windows = Windows();
+    if (!Port<Files>::IsProvided()) return;
+    if (!windows.IsListed) {
+        windows.IsListed = true;
+        for (std::string& file : Port<Files>::Get().List(Port<Files>::Get().PathOf(EFolder::Resources))) {
+            if (file.ends_with(kWindowLayoutEnding)) windows.Unread.push_back(std::move(file));
+        }
+        std::ranges::reverse(windows.Unread);
+    }
+    windows.Reading.Stop();
+    windows.Reading = Routines::Start(Owner::Program(), QueueWindowPages());
 }
 
 }  // namespace
@@ -146,7 +169,7 @@ Routine LoadingHelper::Load(const LevelSetup* row) {
     Window<LoadingWnd>::Close();
     mAsync.reset();
     mLoading = {};
-    PrepareWindowPagesAnew();
+    PrepareWindowPages();
     if (driver) driver->OnLoadingDelayFinished();
 }
 
@@ -165,7 +188,7 @@ Routine LoadingHelper::LoadLogin() {
     co_await Scene::Load("Login");
     Window<>::CloseAll();  // what the old scene opened in its last frames
     Window<LoginWnd>::Open();
-    PrepareWindowPagesAnew();
+    PrepareWindowPages();
 }
 
 }  // namespace brisolet
