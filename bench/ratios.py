@@ -67,12 +67,15 @@ def measure_loads():
 
 
 def measure_windows():
-    times = {name: work for name, work in run("probe", "windows").items() if name != "memory"}
+    figures = run("probe", "windows")
+    waiting = figures.pop("longest_frame_before_touching")
+    times = {name: work for name, work in figures.items() if name != "memory"}
     slow = sorted((name for name in times if times[name] > FRAME_MS), key=times.get, reverse=True)
     row(f"opening a window, median of {len(times)}", f"{median(times.values()):.1f} ms", "", "", "a frame",
         median(times.values()) <= FRAME_MS)
     row("windows that take over a frame", ", ".join(f"{name} {times[name]:.0f} ms" for name in slow) or "none", "", "",
         "none", not slow)
+    row("the longest frame in the second before", f"{waiting:.1f} ms", "", "", "a frame", waiting <= FRAME_MS)
 
 
 def work_seconds(pid):

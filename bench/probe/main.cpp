@@ -2,7 +2,7 @@
 //
 //   probe title|level|map [RECORDING]   measures that scene, or records its frames for the floor
 //   probe loads                         a level's load, and memory over many scene changes
-//   probe windows                       the opening of every window
+//   probe windows                       the opening of every window, a second after its scene has loaded
 
 #include <unistd.h>
 
@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kFrames = 120;
 constexpr double kLongestWait = 60;
+/// A player sees a scene for a moment before touching a window's button: a second, in frames.
+constexpr int kFramesBeforeTouching = drive::Session::kFramesPerSecond;
 
 /// Takes pictures into the window's renderer and draws nothing, so that what is timed is the game's own work.
 class UploadsOnly final : public Renderer {
@@ -157,19 +159,26 @@ void MeasureLoads(drive::Session& session) {
     PrintFigure("load", Median(times));
 }
 
-/// Each window's first opening, with the frame that shows it. What a sample needs to set up counts too.
+/// Each window's first opening, with the frame that shows it, a second after its scene has loaded. What a sample
+/// needs to set up counts too.
 void MeasureWindows(drive::Session& session) {
     RunWithoutDrawing();
     session.Start();
     drive::FinishStartUp(session);
+    double longestWait = 0;
     for (const auto& [name, sample] : drive::WindowSample::All()) {
         Load(session, sample.Scene != drive::WindowSample::kAnyScene ? sample.Scene : int(EFixedSceneID::MAIN));
+        for (int frame = 0; frame < kFramesBeforeTouching; ++frame) {
+            longestWait = std::max(longestWait, WorkOf([&] { RunFrame(session); }));
+        }
         const auto open = [&session, &openSample = sample.Open] {
             openSample(session);
             RunFrame(session);
         };
         PrintFigure(std::string(name).c_str(), WorkOf(open));
     }
+    // The frames in which pages are decoded ahead, with the scene's own work.
+    PrintFigure("longest_frame_before_touching", longestWait);
 }
 
 void Probe(std::span<char*> arguments) {

@@ -1,5 +1,6 @@
 #include "probe/recorder.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/draw/screen.h"
@@ -28,6 +29,7 @@ void Recorder::Draw(Color background, std::span<const DrawCall> calls) {
     const glm::u8vec4 color = glm::round(background * 255.0f);
     recording::Write(mFrames, recording::Frame{{color.r, color.g, color.b, color.a}, int(calls.size())});
     for (const DrawCall& call : calls) {
+        mDrawn.insert(call.Texture);
         const glm::ivec2 min = glm::round(call.Clip.value_or(Rect()).Min);
         const glm::ivec2 max = glm::round(call.Clip.value_or(Rect()).Max);
         recording::Write(mFrames, recording::Call{.TextureId = call.Texture,
@@ -45,8 +47,11 @@ void Recorder::Save(const std::string& path) const {
     std::ofstream file(path, std::ios::binary);
     file.exceptions(std::ios::failbit | std::ios::badbit);
     const glm::ivec2 size = Screen::Size();
-    recording::Write(file, recording::Header{size.x, size.y, int(mImages.size()), mFrameCount});
+    const auto isDrawn = [this](const auto& texture) { return mDrawn.contains(texture.first); };
+    const int drawn = int(std::ranges::count_if(mImages, isDrawn));
+    recording::Write(file, recording::Header{size.x, size.y, drawn, mFrameCount});
     for (const auto& [id, image] : mImages) {
+        if (!mDrawn.contains(id)) continue;
         recording::Write(file, recording::Texture{id, image.Width, image.Height});
         recording::WriteMany<uint8_t>(file, image.Pixels);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -18,11 +19,13 @@ public:
     void DestroyTexture(TextureId) override {}
     void Draw(Color background, std::span<const DrawCall> calls) override;
 
-    /// Writes the frames drawn so far, with the last state of each texture.
+    /// Writes the frames drawn so far, with the last state of each texture that they draw from. A texture made
+    /// ahead and not drawn yet is left out, as a program that only draws these frames would not have it.
     void Save(const std::string& path) const;
 
 private:
     std::map<TextureId, Image> mImages;
+    std::set<TextureId> mDrawn;
     std::ostringstream mFrames;
     int mFrameCount = 0;
 };

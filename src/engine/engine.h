@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view kQuitMessage = "OnApplicationQuit";
 
     /// One frame, without drawing: input, first-frame hooks, updates, routines, tweens, late updates,
-    /// layout, and freeing what was destroyed.
+    /// layout, freeing what was destroyed, and, in a few milliseconds left over, preparing queued pages
+    /// (`Assets::PreparePagesOf`).
     static void Step(float realSeconds);
     /// The draw list for the scene as it stands.
     static DrawList& BuildDrawList();

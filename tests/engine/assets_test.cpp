@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/draw/texture.h"
 #include "engine/engine_test.h"
+#include "engine/ports/clock.h"
 #include "support/make_bundle.h"
 
 namespace brisolet {
@@ -138,6 +139,117 @@ TEST_F(AssetsTest, ReleasingKeepsWhatIsHeld) {
     Assets::SetSceneBundle(nullptr);
     Assets::ReleaseUnused();
     EXPECT_TRUE(page.expired());
+}
+
+/// Keeps each texture's pixels as they arrive, and notes which are destroyed.
+class RowsRenderer final : public Renderer {
+public:
+    TextureId CreateTexture(const Image& image) override {
+        Textures.push_back(image);
+        return TextureId(Textures.size());
+    }
+    TextureId CreateTexture(int width, int height) override { return CreateTexture(Image{width, height, {}}); }
+    void WriteRows(TextureId id, const Image& rows, int top) override {
+        Image& texture = Textures.at(id - 1);
+        EXPECT_EQ(rows.Width, texture.Width);
+        EXPECT_EQ(size_t(top) * texture.Width * 4, texture.Pixels.size()) << "bands arrive in order";
+        texture.Pixels.insert(texture.Pixels.end(), rows.Pixels.begin(), rows.Pixels.end());
+    }
+    void UpdateTexture(TextureId, const Image&, const Rect&) override {}
+    void DestroyTexture(TextureId id) override { Destroyed.push_back(id); }
+    void Draw(Color, std::span<const DrawCall>) override {}
+
+    size_t RowsOf(TextureId id) const { return Textures.at(id - 1).Pixels.size() / 4 / Textures.at(id - 1).Width; }
+
+    std::vector<Image> Textures;
+    std::vector<TextureId> Destroyed;
+};
+
+/// Moves on by the same step each time it is read, as a frame's work would move it.
+class SteppingClock final : public Clock {
+public:
+    explicit SteppingClock(Ticks step) : mStep(step) {}
+    Ticks UtcNow() const override { return mNow += mStep; }
+    Ticks UtcOffsetAt(Ticks) const override { return 0; }
+
+private:
+    Ticks mStep;
+    mutable Ticks mNow = 0;
+};
+
+class PreparingPages : public AssetsTest {
+protected:
+    static constexpr int kBands = 12;
+    static constexpr int kBandRows = 32;
+
+    PreparingPages() : mRenderer(Port<Renderer>::Provide<RowsRenderer>()) {
+        for (int i = 0; i < 2 * kBands * kBandRows * 4; ++i) mPage.Pixels.push_back(uint8_t(i * 7));
+        BuildIn("a.png", EncodePng(mPage));
+        BuildIn("b.png", EncodePng(mPage).substr(0, 200));
+        BuildIn("sprites", SpriteIndexLine({.Name = "coin", .Page = "a.png"}) + "\n" +
+                               SpriteIndexLine({.Name = "cup", .Page = "a.png"}) + "\n" +
+                               SpriteIndexLine({.Name = "torn", .Page = "b.png"}));
+    }
+    ~PreparingPages() override { Port<Renderer>::Withdraw(); }
+
+    static void Queue(std::vector<std::string> sprites) { Assets::PreparePagesOf(sprites); }
+
+    Image mPage{2, kBands* kBandRows, {}};
+    RowsRenderer& mRenderer;
+};
+
+TEST_F(PreparingPages, SpareTimeDecodesQueuedPagesAndDrawingFinishesThemAtOnce) {
+    Queue({"coin", "cup", "nowhere"});
+    Frames(1);
+    ASSERT_EQ(mRenderer.Textures.size(), 1u) << "a page that two sprites share is queued once";
+    const size_t early = mRenderer.RowsOf(1);
+    EXPECT_GT(early, 0u);
+    EXPECT_LT(early, size_t(mPage.Height)) << "a frame takes only a few bands";
+
+    const auto& page = *Assets::FindSprite("coin")->Page;
+    EXPECT_FALSE(page.IsUploaded());
+    EXPECT_EQ(page.Upload(), 1u);
+    EXPECT_EQ(mRenderer.Textures[0].Pixels, mPage.Pixels);
+
+    Queue({"coin"});
+    Frames(3);
+    EXPECT_EQ(mRenderer.Textures.size(), 1u) << "nothing is decoded twice";
+    EXPECT_TRUE(mRenderer.Destroyed.empty());
+}
+
+TEST_F(PreparingPages, TheQueueKeepsNoPage) {
+    Queue({"coin"});
+    Assets::SetSceneBundle(nullptr);
+    Assets::ReleaseUnused();
+    Frames(20);
+    EXPECT_TRUE(mRenderer.Textures.empty());
+}
+
+TEST_F(PreparingPages, ADamagedPageBecomesAClearPixelWhenItsBandsFail) {
+    Queue({"torn", "coin"});
+    Frames(20);
+    ASSERT_EQ(mRenderer.Textures.size(), 3u);
+    EXPECT_EQ(mRenderer.Destroyed, std::vector<TextureId>{1}) << "the part that was decoded";
+    EXPECT_EQ(mRenderer.Textures[1].Width, 1);
+    EXPECT_EQ(mRenderer.RowsOf(3), size_t(mPage.Height)) << "the next page follows";
+    EXPECT_EQ(mLog.Errors.size(), 1u);
+}
+
+TEST_F(PreparingPages, TheClockBoundsWhatAFrameTakes) {
+    const auto rowsAfterAFrame = [&](Ticks clockStep) {
+        Port<Clock>::Provide<SteppingClock>(clockStep);
+        Queue({"coin"});
+        Frames(1);
+        Port<Clock>::Withdraw();
+        return mRenderer.Textures.empty() ? 0 : mRenderer.RowsOf(1);
+    };
+    EXPECT_EQ(rowsAfterAFrame(20 * kTicksPerMillisecond), 0u) << "a busy frame has no time to spare";
+    const size_t slow = rowsAfterAFrame(kTicksPerMillisecond);
+    EXPECT_GT(slow, 0u);
+    EXPECT_LT(slow, size_t(4 * kBandRows));
+    const size_t still = rowsAfterAFrame(0) - slow;
+    EXPECT_GT(still, slow) << "a clock that stands still within a frame gets more, but not all";
+    EXPECT_LT(slow + still, size_t(mPage.Height));
 }
 
 }  // namespace

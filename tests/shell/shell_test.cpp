@@ -4,7 +4,9 @@
 #include "data/network_manager.h"
 #include "data/player_data_manager.h"
 #include "data/tables.h"
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/draw/texture.h"
 #include "engine/ports/game_services.h"
 #include "publisher/main_thread_call.h"
 #include "publisher/tromb_game_sdk.h"
@@ -150,6 +152,30 @@ TEST_F(Shell, ACloudLoadRefreshesTheSettingsOnlyOnAChapterMap) {
     ui::SetSoundVolume(0.5f);
     Do("load 3000");
     EXPECT_FALSE(soundShownAfterCloudLoad());
+}
+
+/// Takes textures and shows nothing.
+class BlindRenderer final : public Renderer {
+public:
+    TextureId CreateTexture(const Image&) override { return ++mTextures; }
+    TextureId CreateTexture(int, int) override { return ++mTextures; }
+    void WriteRows(TextureId, const Image&, int) override {}
+    void UpdateTexture(TextureId, const Image&, const Rect&) override {}
+    void DestroyTexture(TextureId) override {}
+    void Draw(Color, std::span<const DrawCall>) override {}
+
+private:
+    TextureId mTextures = 0;
+};
+
+TEST_F(Shell, WhatWindowsDrawFromIsDecodedInTheSecondsAfterALoad) {
+    Port<Renderer>::Provide<BlindRenderer>();
+    Do("load 3000");
+    // The wheel's picture is on a page of rewards, which the map itself doesn't draw from.
+    const auto page = Assets::FindSprite("wheel")->Page;
+    EXPECT_FALSE(page->IsUploaded());
+    Do("run 2");
+    EXPECT_TRUE(page->IsUploaded());
 }
 
 TEST_F(Shell, Base64FallsBackToTheTextItself) {

@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <deque>
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/packed.h"
 #include "engine/assets/png.h"
@@ -30,15 +32,41 @@ std::optional<std::string> ReadFrom(const Bundle* bundle, std::string_view name)
 /// Rows of a page that are decoded and handed on at a time: the whole of a page is never held outside the renderer.
 constexpr int kPageBandRows = 32;
 
-TextureId LoadPage(Renderer& renderer, std::string_view name, const std::optional<std::string>& bytes) {
-    TextureId texture = 0;
-    const auto start = [&](int width, int height) { texture = renderer.CreateTexture(width, height); };
-    const auto take = [&](Image& band, int top) { renderer.WriteRows(texture, band, top); };
-    if (bytes && DecodePngInBands(*bytes, kPageBandRows, start, take)) return texture;
-    if (texture != 0) renderer.DestroyTexture(texture);
-    Log::Error("The atlas page {} is missing or damaged", name);
-    return renderer.CreateTexture(Image{1, 1, {0, 0, 0, 0}});
-}
+/// Decodes an atlas page into the renderer a band at a time. A page that can't be read becomes a clear pixel.
+class PageLoad final : public TextureLoad {
+public:
+    PageLoad(std::string name, std::optional<std::string> bytes)
+        : mName(std::move(name)), mBands(std::move(bytes).value_or(""), kPageBandRows) {}
+    ~PageLoad() override {
+        if (mTexture != 0 && Port<Renderer>::IsProvided()) Port<Renderer>::Get().DestroyTexture(mTexture);
+    }
+
+    bool Step(Renderer& renderer) override {
+        if (mTexture == 0) {
+            if (!mBands.Begin()) return Fail(renderer);
+            mTexture = renderer.CreateTexture(mBands.Width(), mBands.Height());
+            return false;
+        }
+        int top = 0;
+        if (Image* band = mBands.Next(top)) renderer.WriteRows(mTexture, *band, top);
+        if (mBands.HasFailed()) return Fail(renderer);
+        return mBands.IsDone();
+    }
+
+    TextureId Take() override { return std::exchange(mTexture, 0); }
+
+private:
+    bool Fail(Renderer& renderer) {
+        if (mTexture != 0) renderer.DestroyTexture(mTexture);
+        Log::Error("The atlas page {} is missing or damaged", mName);
+        mTexture = renderer.CreateTexture(Image{1, 1, {0, 0, 0, 0}});
+        return true;
+    }
+
+    std::string mName;
+    PngBands mBands;
+    TextureId mTexture = 0;
+};
 
 /// One place that assets come from, with those that have been read from it.
 class Shelf {
@@ -57,6 +85,12 @@ public:
         if (listed == Index().end()) return nullptr;
         const PackedSprite& sprite = listed->second;
         return &(mFrames[sprite.Name] = {Page(sprite.Page), sprite.Uv, sprite.Size, sprite.Border, sprite.Pivot});
+    }
+
+    /// The page that the sprite is on, without making a frame of it.
+    std::shared_ptr<const Texture> PageOf(std::string_view sprite) {
+        const auto listed = Index().find(sprite);
+        return listed != Index().end() ? Page(listed->second.Page) : nullptr;
     }
 
     /// Lets go of the frames, so that their pages can count as unused.
@@ -98,8 +132,8 @@ private:
     std::shared_ptr<const Texture> Page(const std::string& name) {
         auto& page = mPages[name];
         if (!page) {
-            page = std::make_shared<Texture>([bundle = mBundle, name](Renderer& renderer) {
-                return LoadPage(renderer, name, ReadFrom(bundle.get(), name));
+            page = std::make_shared<Texture>([bundle = mBundle, name]() -> std::unique_ptr<TextureLoad> {
+                return std::make_unique<PageLoad>(name, ReadFrom(bundle.get(), name));
             });
         }
         return page;
@@ -117,6 +151,8 @@ private:
 struct Library {
     std::optional<Shelf> OfScene;
     Shelf BuiltIn;
+    /// Pages still to be prepared, first first. Only their shelves keep them.
+    std::deque<std::weak_ptr<const Texture>> Preparing;
 };
 
 Library& Shelves() {
@@ -161,6 +197,26 @@ void Assets::SetSceneBundle(const Bundle* bundle) {
     Shelves().BuiltIn.ForgetFrames();
     Shelves().OfScene.reset();
     if (bundle) Shelves().OfScene.emplace(std::make_shared<Bundle>(*bundle));
+}
+
+void Assets::PreparePagesOf(std::span<const std::string> sprites) {
+    auto& preparing = Shelves().Preparing;
+    for (const std::string& sprite : sprites) {
+        const auto page = Search(&Shelf::PageOf, sprite);
+        if (!page || page->IsUploaded()) continue;
+        const auto same = [&page](const auto& queued) { return queued.lock() == page; };
+        if (std::ranges::none_of(preparing, same)) preparing.emplace_back(page);
+    }
+}
+
+bool Assets::PrepareNext() {
+    auto& preparing = Shelves().Preparing;
+    while (!preparing.empty()) {
+        const auto page = preparing.front().lock();
+        if (page && !page->Prepare()) return true;
+        preparing.pop_front();
+    }
+    return false;
 }
 
 void Assets::ReleaseUnused() {

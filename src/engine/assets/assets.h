@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ public:
     static std::shared_ptr<const Sound> FindSound(std::string_view name);
     /// Valid until the scene changes; copy it to keep it longer.
     static const SpriteFrame* FindSprite(std::string_view name);
+
+    /// Queues the pages of these sprites, of those that are not in the renderer yet, to be prepared by `PrepareNext`.
+    /// The queue keeps no page: one that is released meanwhile is skipped.
+    static void PreparePagesOf(std::span<const std::string> sprites);
+    /// Takes one step, a band of rows, towards the first page queued. False when none is left.
+    static bool PrepareNext();
 
     /// Takes what the new scene needs from its bundle, which may be unloaded afterwards. Null for none.
     static void SetSceneBundle(const Bundle* bundle);

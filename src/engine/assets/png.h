@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,38 @@ std::optional<Image> DecodePng(std::string_view bytes);
 /// have been taken.
 bool DecodePngInBands(std::string_view bytes, int bandRows, const std::function<void(int width, int height)>& start,
                       const std::function<void(Image& band, int top)>& take);
+/// The same decoding, a band at a time as the caller asks, so that it can be spread over frames.
+class PngBands {
+public:
+    /// Keeps the bytes and reads nothing yet.
+    PngBands(std::string bytes, int bandRows);
+    PngBands(const PngBands&) = delete;
+    PngBands& operator=(const PngBands&) = delete;
+    ~PngBands();
+
+    /// Reads the size on the first call. False if the file can't be read, or fails later.
+    bool Begin();
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    /// The next band, which `Next` reuses, and the row it starts at; null once all are read or the file fails.
+    Image* Next(int& top);
+    bool IsDone() const { return mNextRow >= mHeight && mBegun && !mFailed; }
+    bool HasFailed() const { return mFailed; }
+
+private:
+    struct Reader;
+
+    std::string mBytes;
+    int mBandRows;
+    std::unique_ptr<Reader> mReader;
+    Image mBand;
+    int mWidth = 0;
+    int mHeight = 0;
+    int mNextRow = 0;
+    bool mBegun = false;
+    bool mFailed = false;
+};
+
 /// Favours speed, in both directions, over size. Empty for an image without pixels.
 std::string EncodePng(const Image& image);
 

@@ -3,6 +3,7 @@
 namespace brisolet {
 
 Texture::~Texture() {
+    // A load that was begun destroys its own texture.
     if (mId != 0 && Port<Renderer>::IsProvided()) Port<Renderer>::Get().DestroyTexture(mId);
 }
 
@@ -13,14 +14,31 @@ Image& Texture::Paint(const Rect& area) {
 
 TextureId Texture::Upload() const {
     auto& renderer = Port<Renderer>::Get();
-    if (!mUploaded) {
+    if (!mUploaded && mOpen) {
+        while (!Prepare()) {
+        }
+    } else if (!mUploaded) {
         mUploaded = true;
-        mId = mLoad ? mLoad(renderer) : renderer.CreateTexture(mCanvas);
+        mId = renderer.CreateTexture(mCanvas);
     } else if (mChanged && mId != 0) {
         renderer.UpdateTexture(mId, mCanvas, *mChanged);
     }
     mChanged.reset();
     return mId;
+}
+
+bool Texture::Prepare() const {
+    if (mUploaded) return true;
+    if (!mOpen) {
+        Upload();
+        return true;
+    }
+    if (!mLoad) mLoad = mOpen();
+    if (!mLoad->Step(Port<Renderer>::Get())) return false;
+    mId = mLoad->Take();
+    mLoad.reset();
+    mUploaded = true;
+    return true;
 }
 
 }  // namespace brisolet

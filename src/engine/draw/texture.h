@@ -8,11 +8,21 @@
 
 namespace brisolet {
 
-/// A picture that reaches the renderer only when it is first drawn.
+/// Makes a renderer's texture in steps, so that the work can be spread over frames.
+class TextureLoad {
+public:
+    virtual ~TextureLoad() = default;
+    /// Does the next step. True once the texture is whole, and then `Take` hands it over.
+    virtual bool Step(Renderer& renderer) = 0;
+    /// The texture made so far, which is destroyed with the load unless it has been taken. 0 for none yet.
+    virtual TextureId Take() = 0;
+};
+
+/// A picture that reaches the renderer only when it is first drawn, or earlier when it is prepared.
 class Texture {
 public:
-    /// `load` runs at that moment and makes the renderer's texture; its pixels are not kept.
-    explicit Texture(std::function<TextureId(Renderer&)> load) : mLoad(std::move(load)) {}
+    /// `open` runs when the texture is first prepared or drawn; the pixels it loads are not kept.
+    explicit Texture(std::function<std::unique_ptr<TextureLoad>()> open) : mOpen(std::move(open)) {}
     /// A picture that is kept, to be painted into.
     explicit Texture(Image canvas) : mCanvas(std::move(canvas)) {}
     Texture(const Texture&) = delete;
@@ -21,11 +31,15 @@ public:
 
     /// The kept picture, for changing the given area of it.
     Image& Paint(const Rect& area);
-    /// Brings the renderer's copy up to date.
+    /// Brings the renderer's copy up to date, finishing at once what `Prepare` has begun.
     TextureId Upload() const;
+    /// Takes one step towards the renderer's copy. True once it is there.
+    bool Prepare() const;
+    bool IsUploaded() const { return mUploaded; }
 
 private:
-    std::function<TextureId(Renderer&)> mLoad;
+    std::function<std::unique_ptr<TextureLoad>()> mOpen;
+    mutable std::unique_ptr<TextureLoad> mLoad;
     Image mCanvas;
     mutable bool mUploaded = false;
     mutable TextureId mId = 0;

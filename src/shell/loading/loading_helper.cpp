@@ -3,9 +3,13 @@
 #include "data/network_manager.h"
 #include "data/resources/resources_manager.h"
 #include "data/tables.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/packed.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
+#include "engine/ports/files.h"
+#include "engine/scene/prefab.h"
 #include "level/game_level.h"
 #include "map/city/city_level.h"
 #include "map/upgrade/upgrade_level.h"
@@ -64,6 +68,71 @@ Routine FetchBundle(std::string name) {
     co_await network.StartDownloadAsset(false);
 }
 
+/// A window's layout is the tree named after its class.
+constexpr std::string_view kWindowLayoutEnding = "Wnd.tree";
+
+std::vector<std::string> SpritesOf(const Prefab& layout) {
+    std::vector<std::string> sprites;
+    for (const auto& reference : layout.References()) {
+        if (reference.Kind == EReference::Sprite) sprites.push_back(reference.Name);
+    }
+    return sprites;
+}
+
+/// The sprites that the windows' layouts name, as far as the layouts have been read.
+struct WindowSprites {
+    bool IsListed = false;
+    std::vector<std::string> Unread;  ///< last first
+    std::vector<std::string> Sprites;
+    RoutineHandle Reading;
+};
+
+WindowSprites& Windows() {
+    static WindowSprites windows;
+    return windows;
+}
+
+/// Waits for a frame in which no scene loads.
+Routine IdleFrame() {
+    do {
+        co_await NextFrame();
+    } while (LoadingHelper::IsLoading());
+}
+
+/// Queues the pages of the layouts read so far from the next idle frame on, then reads the others one an idle frame,
+/// queueing each one's pages as it goes, so that neither the load nor reading the layouts stretches a frame.
+Routine QueueWindowPages() {
+    auto& windows = Windows();
+    co_await IdleFrame();
+    Assets::PreparePagesOf(windows.Sprites);
+    while (!windows.Unread.empty()) {
+        co_await IdleFrame();
+        const std::string file = std::move(windows.Unread.back());
+        windows.Unread.pop_back();
+        const auto layout = Assets::FindPrefab(std::string_view(file).substr(0, file.size() - kTreeEnding.size()));
+        if (!layout) continue;
+        const auto sprites = SpritesOf(*layout);
+        Assets::PreparePagesOf(sprites);
+        windows.Sprites.insert(windows.Sprites.end(), sprites.begin(), sprites.end());
+    }
+}
+
+/// Has the pages that windows draw from decoded in the idle frames that follow a scene's load, so that a window opens
+/// within a frame. Each layout is read once, over as many scene changes as that takes.
+void PrepareWindowPages() {
+    auto& windows = Windows();
+    if (!Port<Files>::IsProvided()) return;
+    if (!windows.IsListed) {
+        windows.IsListed = true;
+        for (std::string& file : Port<Files>::Get().List(Port<Files>::Get().PathOf(EFolder::Resources))) {
+            if (file.ends_with(kWindowLayoutEnding)) windows.Unread.push_back(std::move(file));
+        }
+        std::ranges::reverse(windows.Unread);
+    }
+    windows.Reading.Stop();
+    windows.Reading = Routines::Start(Owner::Program(), QueueWindowPages());
+}
+
 }  // namespace
 
 void LoadingHelper::LoadScene(int id) {
@@ -100,6 +169,7 @@ Routine LoadingHelper::Load(const LevelSetup* row) {
     Window<LoadingWnd>::Close();
     mAsync.reset();
     mLoading = {};
+    PrepareWindowPages();
     if (driver) driver->OnLoadingDelayFinished();
 }
 
@@ -118,6 +188,7 @@ Routine LoadingHelper::LoadLogin() {
     co_await Scene::Load("Login");
     Window<>::CloseAll();  // what the old scene opened in its last frames
     Window<LoginWnd>::Open();
+    PrepareWindowPages();
 }
 
 }  // namespace brisolet
