@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -37,6 +38,27 @@ TEST(SdlInput, TheMouseAndFingersShareFourTouchesInScreenPixels) {
     for (const Touch& touch : Input::Touches()) EXPECT_EQ(touch.Phase == ETouchPhase::Ended, touch.FingerId == 2);
 }
 
+/// A square over the whole of an 8x8 frame, in one colour.
+struct WholeSquare {
+    explicit WholeSquare(glm::u8vec4 colour)
+        : Corners{{{{0, 0}, colour, {0, 0}},
+                   {{8, 0}, colour, {1, 0}},
+                   {{8, 8}, colour, {1, 1}},
+                   {{0, 8}, colour, {0, 1}}}} {}
+
+    /// The call points into this square, which must outlive it.
+    DrawCall Call(TextureId texture, std::optional<Rect> clip) const { return {texture, clip, Corners, kIndices}; }
+
+    static constexpr std::array kIndices{0, 1, 2, 0, 2, 3};
+    std::array<Vertex, 4> Corners;
+};
+
+/// The frame's pixel as 0xRRGGBB.
+int PixelAt(const Image& frame, int x, int y) {
+    const uint8_t* pixel = &frame.Pixels.at(size_t(y * frame.Width + x) * 4);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
 TEST(SdlRenderer, DrawsTintedClippedAndUpdatedTextures) {
     SdlRenderer renderer(SdlWindow::OpenOffscreen({8, 8}));
     Image image{2, 2, std::vector<uint8_t>(16, 255)};
@@ -44,18 +66,12 @@ TEST(SdlRenderer, DrawsTintedClippedAndUpdatedTextures) {
     image.Pixels[12] = 0;
     renderer.UpdateTexture(texture, image, {{1, 1}, {2, 2}});
 
-    const glm::u8vec4 yellow(255, 255, 0, 255);
-    const Vertex corners[] = {
-        {{0, 0}, yellow, {0, 0}}, {{8, 0}, yellow, {1, 0}}, {{8, 8}, yellow, {1, 1}}, {{0, 8}, yellow, {0, 1}}};
-    const int indices[] = {0, 1, 2, 0, 2, 3};
-    const DrawCall calls[] = {{texture, Rect{{4, 0}, {8, 8}}, corners, indices}, {0, Rect(), corners, indices}};
+    const WholeSquare yellow({255, 255, 0, 255});
+    const DrawCall calls[] = {yellow.Call(texture, Rect{{4, 0}, {8, 8}}), yellow.Call(0, Rect())};
     renderer.Draw(Rgb(0x0000ff), calls);
 
     const Image frame = renderer.ReadFrame();
-    const auto at = [&](int x, int y) {
-        const uint8_t* pixel = &frame.Pixels.at(size_t(y * frame.Width + x) * 4);
-        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
-    };
+    const auto at = [&](int x, int y) { return PixelAt(frame, x, y); };
     EXPECT_EQ(at(0, 0), 0x0000ff);
     EXPECT_EQ(at(7, 0), 0xffff00);
     EXPECT_EQ(at(7, 7), 0x00ff00);
@@ -75,17 +91,11 @@ TEST(SdlRenderer, FillsATextureBandByBand) {
     renderer.WriteRows(texture, band(1, 0xffffff), -1);
     renderer.WriteRows(texture, Image{1, 1, {0, 0, 0, 255}}, 0);  // too narrow
 
-    const glm::u8vec4 white(255);
-    const Vertex corners[] = {
-        {{0, 0}, white, {0, 0}}, {{8, 0}, white, {1, 0}}, {{8, 8}, white, {1, 1}}, {{0, 8}, white, {0, 1}}};
-    const int indices[] = {0, 1, 2, 0, 2, 3};
-    const DrawCall calls[] = {{texture, std::nullopt, corners, indices}};
+    const WholeSquare white(glm::u8vec4(255));
+    const DrawCall calls[] = {white.Call(texture, std::nullopt)};
     renderer.Draw(Rgb(0x0000ff), calls);
     const Image frame = renderer.ReadFrame();
-    const auto at = [&](int x, int y) {
-        const uint8_t* pixel = &frame.Pixels.at(size_t(y * frame.Width + x) * 4);
-        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
-    };
+    const auto at = [&](int x, int y) { return PixelAt(frame, x, y); };
     EXPECT_EQ(at(0, 0), 0xff0000);
     EXPECT_EQ(at(7, 2), 0xff0000);
     EXPECT_EQ(at(0, 5), 0x00ff00);

@@ -9,6 +9,7 @@
 #include "engine/draw/texture.h"
 #include "engine/engine_test.h"
 #include "engine/ports/clock.h"
+#include "engine/quiet_renderer.h"
 #include "support/make_bundle.h"
 
 namespace brisolet {
@@ -142,7 +143,7 @@ TEST_F(AssetsTest, ReleasingKeepsWhatIsHeld) {
 }
 
 /// Keeps each texture's pixels as they arrive, and notes which are destroyed.
-class RowsRenderer final : public Renderer {
+class RowsRenderer final : public QuietRenderer {
 public:
     TextureId CreateTexture(const Image& image) override {
         Textures.push_back(image);
@@ -155,9 +156,7 @@ public:
         EXPECT_EQ(size_t(top) * texture.Width * 4, texture.Pixels.size()) << "bands arrive in order";
         texture.Pixels.insert(texture.Pixels.end(), rows.Pixels.begin(), rows.Pixels.end());
     }
-    void UpdateTexture(TextureId, const Image&, const Rect&) override {}
     void DestroyTexture(TextureId id) override { Destroyed.push_back(id); }
-    void Draw(Color, std::span<const DrawCall>) override {}
 
     size_t RowsOf(TextureId id) const { return Textures.at(id - 1).Pixels.size() / 4 / Textures.at(id - 1).Width; }
 

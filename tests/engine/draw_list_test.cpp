@@ -1,18 +1,14 @@
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/engine_test.h"
+#include "engine/quiet_renderer.h"
 
 namespace brisolet {
 namespace {
 
 /// Notes each call's quads by the red of their colour.
-class NotingRenderer final : public Renderer {
+class NotingRenderer final : public QuietRenderer {
 public:
-    TextureId CreateTexture(const Image&) override { return ++mTextures; }
-    TextureId CreateTexture(int, int) override { return ++mTextures; }
-    void WriteRows(TextureId, const Image&, int) override {}
-    void UpdateTexture(TextureId, const Image&, const Rect&) override {}
-    void DestroyTexture(TextureId) override {}
     void Draw(Color, std::span<const DrawCall> calls) override {
         Quads.clear();
         for (const DrawCall& call : calls) {
@@ -24,9 +20,6 @@ public:
 
     std::vector<std::vector<int>> Quads;
     Rect LastQuad;
-
-private:
-    TextureId mTextures = 0;
 };
 
 class Drawing : public EngineTest {

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/texture.h"
 #include "engine/ports/game_services.h"
+#include "engine/quiet_renderer.h"
 #include "publisher/main_thread_call.h"
 #include "publisher/tromb_game_sdk.h"
 #include "shell/dialogs/message_wnd.h"
@@ -154,22 +155,8 @@ TEST_F(Shell, ACloudLoadRefreshesTheSettingsOnlyOnAChapterMap) {
     EXPECT_FALSE(soundShownAfterCloudLoad());
 }
 
-/// Takes textures and shows nothing.
-class BlindRenderer final : public Renderer {
-public:
-    TextureId CreateTexture(const Image&) override { return ++mTextures; }
-    TextureId CreateTexture(int, int) override { return ++mTextures; }
-    void WriteRows(TextureId, const Image&, int) override {}
-    void UpdateTexture(TextureId, const Image&, const Rect&) override {}
-    void DestroyTexture(TextureId) override {}
-    void Draw(Color, std::span<const DrawCall>) override {}
-
-private:
-    TextureId mTextures = 0;
-};
-
 TEST_F(Shell, WhatWindowsDrawFromIsDecodedInTheSecondsAfterALoad) {
-    Port<Renderer>::Provide<BlindRenderer>();
+    Port<Renderer>::Provide<QuietRenderer>();
     Do("load 3000");
     // The wheel's picture is on a page of rewards, which the map itself doesn't draw from.
     const auto page = Assets::FindSprite("wheel")->Page;
