@@ -21,9 +21,11 @@ class CityLevel final : public BaseLevel {
 public:
     static constexpr size_t kChallengeSlots = 3;
 
+    using StartEventHandler = Callback;
+
     static inline Handle<CityLevel> Instance;
     /// Runs once, when the next map has loaded.
-    static inline Callback StartHandler;
+    static inline StartEventHandler StartHandler;
 
     /// The events that were running when the map loaded.
     std::vector<int> listHuoDongNow;

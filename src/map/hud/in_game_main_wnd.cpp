@@ -70,13 +70,34 @@ void PassLevels() {
 }  // namespace
 
 void InGameMainWnd::OnCreate() {
-    mSideButtons = Find("AnchorBottomRight/GameObject");
-    mButtonTask = mSideButtons->Find("ButtonTask");
+    FindSideWidgets();
     FindMapWidgets();
     FindOfferWidgets();
     FindVideoWidgets();
     BindSideButtons();
     InitHight();
+}
+
+void InGameMainWnd::FindSideWidgets() {
+    mSideButtons = Find("AnchorBottomRight/GameObject");
+    mButtonTask = mSideButtons->Find("ButtonTask");
+    mLabelTaskRemark = mButtonTask->Find<ui::Label>("Label");
+    mSpriteTaskStar0 = mButtonTask->Find("Stars/Sprite0/Sprite");
+    mSpriteTaskStar1 = mButtonTask->Find("Stars/Sprite1/Sprite");
+    mSpriteTaskStar2 = mButtonTask->Find("Stars/Sprite2/Sprite");
+    mSliderTask = mButtonTask->Find<ui::ProgressBar>("Slider");
+    mLabelSliderTask = mButtonTask->Find<ui::Label>("Slider/Label");
+    mLabelTaskTime = mButtonTask->Find<ui::Label>("Time/Label");
+    mButtonTaskGot = mButtonTask->Find("ButtonGot");
+    mTextureGlobal = mButtonTask->Find("Background/TextureGlobal");
+    mHightAchievement = mSideButtons->Find("Grid/ButtonChengJiu/Effect");
+    mHightJiangLi = mSideButtons->Find("Grid/ButtonJiangLi/Effect");
+    mHightSetting = mSideButtons->Find("Grid/ButtonSetup/Effect");
+    mHightSetting->SetActive(false);
+    mButtonJiangLi = mSideButtons->Find("Grid/ButtonJiangLi");
+    mButtonRank = mSideButtons->Find("Grid2/ButtonRank");
+    mButtonExit = Find("AnchorBottomLeft/ButtonExit");
+    mButtonPass = Find("AnchorTopLeft/GameObject/ButtonPass");
 }
 
 void InGameMainWnd::BindSideButtons() {
@@ -122,17 +143,17 @@ void InGameMainWnd::Init() {
     InitVideoButton();
 
     const bool isChapterMap = SceneHelper::CurrentScene->Type == ESceneType::MAIN;
-    ShowChild("AnchorBottomLeft/ButtonExit", !isChapterMap);
+    mButtonExit->SetActive(!isChapterMap);
     if (isChapterMap) InitHuoDongButton();
-    ShowChild("AnchorTopLeft/GameObject/ButtonPass", Consts::CheatMode);
-    At(*mButtonTask, "Background/TextureGlobal")->SetActive(Consts::GLOBAL_VERSION > 0);
+    mButtonPass->SetActive(Consts::CheatMode);
+    mTextureGlobal->SetActive(Consts::GLOBAL_VERSION > 0);
 }
 
 void InGameMainWnd::InitHight() {
     const TaskAchievement* claimable = FirstClaimableAchievement();
     if (claimable) mFinishAchievementBase = claimable;
-    At(*mSideButtons, "Grid/ButtonChengJiu/Effect")->SetActive(claimable != nullptr);
-    At(*mSideButtons, "Grid/ButtonJiangLi/Effect")->SetActive(SceneHelper::CheckDailyHight());
+    mHightAchievement->SetActive(claimable != nullptr);
+    mHightJiangLi->SetActive(SceneHelper::CheckDailyHight());
 
     if (!Player().CheckLevelFinished(Consts::TASK_UNLOCK_LEVEL)) return;
     Player().GetCurrentTaskDailyId();  // a new day brings a new task
@@ -145,7 +166,7 @@ void InGameMainWnd::ShowTaskText() {
     const int taskId = Player().GetCurrentTaskDailyId();
     const auto& task = Player().TaskDailyData();
     if (const TaskDaily* stage = TaskDailyManager::Instance().GetItem(taskId, task.Receive + 1)) {
-        At<ui::Label>(*mButtonTask, "Label")->SetLocalized(stage->Name, task.CountMax);
+        mLabelTaskRemark->SetLocalized(stage->Name, task.CountMax);
     }
 }
 
@@ -156,27 +177,25 @@ void InGameMainWnd::InitTaskButton() {
     LevelGuideManager::Instance().StartOnce(EMapGuide::DAILY_TASK);
     ShowTaskText();
     const auto& task = Player().TaskDailyData();
-    for (int star = 0; star < task.Receive; ++star) {
-        At(*mButtonTask, fmt::format("Stars/Sprite{}/Sprite", star))->SetActive(true);
-    }
+    const std::array stars{mSpriteTaskStar0, mSpriteTaskStar1, mSpriteTaskStar2};
+    for (int star = 0; star < task.Receive && star < std::ssize(stars); ++star) stars[star]->SetActive(true);
     const bool done = task.Count >= task.CountMax;
-    At(*mButtonTask, "ButtonGot")->SetActive(done);
-    const auto bar = At<ui::ProgressBar>(*mButtonTask, "Slider");
-    bar->SetActive(!done);
-    bar->SetValue(task.Count, task.CountMax);
-    At<ui::Label>(*mButtonTask, "Slider/Label")->SetText(fmt::format("{}/{}", task.Count, task.CountMax));
+    mButtonTaskGot->SetActive(done);
+    mSliderTask->SetActive(!done);
+    mSliderTask->SetValue(task.Count, task.CountMax);
+    mLabelSliderTask->SetText(fmt::format("{}/{}", task.Count, task.CountMax));
 }
 
 void InGameMainWnd::InitJiangLiButton() {
     if (Player().CheckLevelFinished(Consts::JIANGLI_UNLOCK_LEVEL)) {
         LevelGuideManager::Instance().StartOnce(EMapGuide::SIGN_IN);
     } else {
-        At(*mSideButtons, "Grid/ButtonJiangLi")->SetActive(false);
+        mButtonJiangLi->SetActive(false);
     }
 }
 
 void InGameMainWnd::InitRankButton() {
-    At(*mSideButtons, "Grid2/ButtonRank")->SetActive(false);
+    mButtonRank->SetActive(false);
 }
 
 }  // namespace brisolet

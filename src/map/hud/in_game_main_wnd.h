@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "map/city/city_level.h"
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
 #include "ui/sprite.h"
@@ -70,6 +71,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void FindSideWidgets();
     void BindSideButtons();
     void ShowTaskText();
 
@@ -108,21 +110,40 @@ private:
 
     Handle<Object> mSideButtons;
     Handle<Object> mButtonTask;
+    Handle<ui::Label> mLabelTaskRemark;
+    Handle<Object> mSpriteTaskStar0;
+    Handle<Object> mSpriteTaskStar1;
+    Handle<Object> mSpriteTaskStar2;
+    Handle<ui::ProgressBar> mSliderTask;
+    Handle<ui::Label> mLabelSliderTask;
+    Handle<ui::Label> mLabelTaskTime;  ///< the layout's text stays
+    Handle<Object> mButtonTaskGot;
+    Handle<Object> mHightAchievement;
+    Handle<Object> mHightJiangLi;
+    Handle<Object> mHightSetting;  ///< hidden for good
+    Handle<Object> mButtonJiangLi;
+    Handle<Object> mButtonRank;
 
     Handle<Object> mButtonVideo;
     Handle<ui::Label> mLabelButtonVideo;
+    Handle<ui::Label> mLabelButtonVideoReward;
     Handle<Object> mButtonVideoIcon;
     Handle<Object> mButtonDianShi;
     Handle<Object> mButtonChouJiang;
+    Handle<Object> mHightDianShi;
+    Handle<Object> mHightChouJiang;
     Ticks ButtonVideo_CD = 30 * kTicksPerSecond;
 
     Handle<ui::Grid> mGridHuoDong;
     Handle<Object> mButtonHuoDong;
+    Handle<Object> mButtonExit;
     bool mHuoDongUnlock = false;
+    Handle<Object> mButtonPass;
     Handle<ui::Grid> mGridLiBao;
     Handle<Object> mButtonLiBao;
     bool mLiBaoUnlock = false;
     DateTime mHolidayLiBaoEndDate;
+    Handle<Object> mTextureGlobal;
 };
 
 }  // namespace brisolet

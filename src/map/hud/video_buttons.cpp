@@ -58,9 +58,12 @@ int DrawDiamonds() {
 void InGameMainWnd::FindVideoWidgets() {
     mButtonVideo = mSideButtons->Find("Grid2/ButtonVideo");
     mLabelButtonVideo = mButtonVideo->Find<ui::Label>("Label");
+    mLabelButtonVideoReward = mButtonVideo->Find<ui::Label>("Background/SpriteIcon/Label");
     mButtonVideoIcon = mButtonVideo->Find("Background/SpriteIcon");
     mButtonDianShi = mSideButtons->Find("Grid2/ButtonDianShi");
     mButtonChouJiang = mSideButtons->Find("Grid2/ButtonChouJiang");
+    mHightDianShi = mButtonDianShi->Find("Effect");
+    mHightChouJiang = mButtonChouJiang->Find("Effect");
     ButtonVideo_CD = UIHelper::GetFreeDiamondVedioCD();
     On("OnClickButtonVideo", &InGameMainWnd::OnClickButtonVideo);
 }
@@ -68,7 +71,7 @@ void InGameMainWnd::FindVideoWidgets() {
 void InGameMainWnd::InitVideoButton() {
     if (!HasAllVideoOffers()) {
         const auto [fewest, most] = SmallerDiamondRange();
-        At<ui::Label>(*mButtonVideoIcon, "Label")->SetText(fmt::format("{} ~ {}", fewest, most));
+        mLabelButtonVideoReward->SetText(fmt::format("{} ~ {}", fewest, most));
     }
     mButtonVideo->SetActive(MainScript::PlayVideoIsReady() && HasDiamondVideosLeft());
     if (!Player().CheckLevelFinished(Consts::VIDEO_UNLOCK_LEVEL) || !MainScript::IsSupportPlayVideo() ||
@@ -108,10 +111,8 @@ void InGameMainWnd::UpdateVideoMarks(bool ready) {
     const bool hasTelevisionLeft = user.VideoDianShiCount < kTelevisionVideosADay;
     if (!MainScript::IsSupportPlayVideo() || !hasTelevisionLeft) mButtonDianShi->SetActive(false);
     if (!MainScript::IsSupportPlayVideo()) return mButtonChouJiang->SetActive(false);
-    At(*mButtonDianShi, "Effect")
-        ->SetActive(ready && hasTelevisionLeft && Now() - user.VideoDianShiTime >= Consts::VIDEO_DIANSHI_CD);
-    At(*mButtonChouJiang, "Effect")
-        ->SetActive(ready && Now() - user.VideoChouJiangTime >= UIHelper::GetVideoChouJiangCD());
+    mHightDianShi->SetActive(ready && hasTelevisionLeft && Now() - user.VideoDianShiTime >= Consts::VIDEO_DIANSHI_CD);
+    mHightChouJiang->SetActive(ready && Now() - user.VideoChouJiangTime >= UIHelper::GetVideoChouJiangCD());
 }
 
 void InGameMainWnd::OnClickButtonVideo() {

@@ -7,6 +7,8 @@
 namespace brisolet {
 
 void LevelAdditionWnd::OnCreate() {
+    mButtonConfirm = Find("AnchorCenter/ButtonConfirm");
+    mLabelLock = Find<ui::Label>("AnchorCenter/LabelLock");
     On("OnClickButtonConfirm", &LevelAdditionWnd::OnClickButtonConfirm);
     On("OnClickButtonClose", [](const Message&) { Window<LevelAdditionWnd>::Close(); });
 }
@@ -14,12 +16,11 @@ void LevelAdditionWnd::OnCreate() {
 void LevelAdditionWnd::OnFirstFrame() {
     const int keys = ChapterKeys();
     const int needed = KeysForBonusLevel();
-    const auto label = At<ui::Label>(GetObject(), "AnchorCenter/LabelLock");
-    ShowChild("AnchorCenter/ButtonConfirm", keys >= needed);
+    mButtonConfirm->SetActive(keys >= needed);
     if (keys >= needed) {
-        label->SetLocalized("快去找找看！");
+        mLabelLock->SetLocalized("快去找找看！");
     } else {
-        label->SetText(fmt::format("{}({}/{})", Localize("还差{0}把钥匙解锁", needed - keys), keys, needed));
+        mLabelLock->SetText(fmt::format("{}({}/{})", Localize("还差{0}把钥匙解锁", needed - keys), keys, needed));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 
 namespace brisolet {
 
@@ -10,6 +11,9 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnClickButtonConfirm();
+
+    Handle<Object> mButtonConfirm;
+    Handle<ui::Label> mLabelLock;
 };
 
 }  // namespace brisolet

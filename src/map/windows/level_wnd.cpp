@@ -90,11 +90,24 @@ void LevelWnd::Offer(int levelId, int chestId) {
 }
 
 void LevelWnd::OnCreate() {
-    mCenter = Find("AnchorCenter");
-    mLabelTitle = mCenter->Find<ui::Label>("SpriteTitle/Label");
-    mGridItem = mCenter->Find<ui::Grid>("LabelItem/Sprite/Grid");
-    mSpriteTip = mCenter->Find("SpriteTip");
-    mItemControlHuoDong = mCenter->Find("ItemHuoDongGrid/ButtonHuoDong");
+    const Handle<Object> center = Find("AnchorCenter");
+    mSpriteTitle = center->Find<ui::Sprite>("SpriteTitle");
+    mLabelTitle = center->Find<ui::Label>("SpriteTitle/Label");
+    mSpriteHard = center->Find("SpriteTitle/SpriteHard");
+    mSliderLevel = center->Find<ui::ProgressBar>("SubLevel/SliderLevel");
+    mGridSubLevel = center->Find<ui::Grid>("SubLevel/GridSubLevel");
+    mItemControl = mGridSubLevel->GetObject().Find("ItemControl");
+    mSpriteLevelPlus = center->Find("SubLevel/SpriteLevelPlus");
+    mGridTarget = center->Find<ui::Grid>("LabelTaget/Grid");
+    mGridItem = center->Find<ui::Grid>("LabelItem/Sprite/Grid");
+    mButtonUpgrade = center->Find("ButtonUpgrade");
+    mSpriteTuiJian = mButtonUpgrade->Find("SpriteTuiJian");
+    mSpriteVideo = mButtonUpgrade->Find("Video");
+    mButtonStart = center->Find("ButtonStart");
+    mSpriteTip = center->Find("SpriteTip");
+    mItemHuoDongGrid = center->Find<ui::Grid>("ItemHuoDongGrid");
+    mItemControlHuoDong = mItemHuoDongGrid->GetObject().Find("ButtonHuoDong");
+    mSpriteBg = center->Find<ui::Sprite>("SpriteBg");
     On("OnClickButtonStart", &LevelWnd::OnClickButtonStart);
     On("OnClickButtonUpgrade", &LevelWnd::OnClickButtonUpgrade);
     On("OnClickButtonHuoDong", &LevelWnd::OnClickButtonHuoDong);
@@ -132,7 +145,7 @@ void LevelWnd::Init() {
     }
 
     const LevelSetup* level = LevelToEnter();
-    At<ui::Button>(*mCenter, "ButtonStart")->SetInteractable(level != nullptr);
+    mButtonStart->Get<ui::Button>()->SetInteractable(level != nullptr);
     if (level) ShowTargets(*level);
     InitItem();
     ShowEvent();
@@ -142,36 +155,32 @@ void LevelWnd::Init() {
 void LevelWnd::ShowUpgradeShortcut(const LevelSetup& point) const {
     constexpr int kUnlockLevel = 10040;
     auto& player = Player();
-    const auto button = At(*mCenter, "ButtonUpgrade");
     if (!player.CheckLevelFinished(kUnlockLevel) || point.Type == ESceneType::INGAME_HUODONG ||
         player.CheckRegionUpgradeFullStar(point.RegionId)) {
-        button->SetActive(false);
-        const auto start = At(*mCenter, "ButtonStart");
-        return start->SetLocalPosition(start->LocalPosition() * Vec3(0, 1, 1));
+        mButtonUpgrade->SetActive(false);
+        return mButtonStart->SetLocalPosition(mButtonStart->LocalPosition() * Vec3(0, 1, 1));
     }
     const int advisedAt = player.ComputerRegionUpgradeTuiJian(point.RegionId);
     const bool isAdvised = player.ComputerLastLevelCount(SceneHelper::mChapterBase->ID) >= advisedAt;
-    At(*button, "SpriteTuiJian")->SetActive(isAdvised);
-    At(*button, "Video")->SetActive(isAdvised && player.isHaveFreeUpgrade(point.RegionId, advisedAt));
+    mSpriteTuiJian->SetActive(isAdvised);
+    mSpriteVideo->SetActive(isAdvised && player.isHaveFreeUpgrade(point.RegionId, advisedAt));
 }
 
 void LevelWnd::ShowBonusLevel(const LevelSetup& point) {
     mCanEnterLevelId = point.Sublevel[kSubLevels - 1];
     mLabelTitle->SetLocalized("奖励关");
-    At(*mCenter, "SubLevel/SpriteLevelPlus")->SetActive(true);
-    At(*mCenter, "SubLevel/GridSubLevel")->SetActive(false);
-    At(*mCenter, "SubLevel/SliderLevel")->SetActive(false);
+    mSpriteLevelPlus->SetActive(true);
+    mGridSubLevel->SetActive(false);
+    mSliderLevel->SetActive(false);
 }
 
 void LevelWnd::ShowSubLevels(const LevelSetup& point) {
     constexpr int kTrackLength = 700;
-    const auto grid = At<ui::Grid>(*mCenter, "SubLevel/GridSubLevel");
-    const auto cellTemplate = At(grid->GetObject(), "ItemControl");
     const size_t count = point.Sublevel.size();
     const int gaps = static_cast<int>(count) - 1;
     int nextIndex = gaps;
     mCanEnterLevelId = 0;
-    grid->Clear();
+    mGridSubLevel->Clear();
     for (size_t i = 0; i < count; ++i) {
         const LevelSetup* level = LevelSetupManager::Instance().GetItem(point.Sublevel[i]);
         if (!level) continue;
@@ -181,25 +190,23 @@ void LevelWnd::ShowSubLevels(const LevelSetup& point) {
             nextIndex = static_cast<int>(i);
             if (count > kSubLevels) mLabelTitle->SetLocalized("第{0}关", level->Name);
         }
-        const Object& cell = grid->AddRow(*cellTemplate);
+        const Object& cell = mGridSubLevel->AddRow(*mItemControl);
         ShowSubLevel(cell, *level, isNext);
         if (count == kSubLevels && i > 0) At<ui::Sprite>(cell, "Sprite/SpriteFinish")->SetSprite("底2");
     }
 
-    grid->SetCellWidth(static_cast<float>(gaps > 0 ? kTrackLength / gaps : 0));
-    const auto track = At<ui::ProgressBar>(*mCenter, "SubLevel/SliderLevel");
-    track->SetActive(gaps > 0);
-    track->SetValue(nextIndex, gaps);
+    mGridSubLevel->SetCellWidth(static_cast<float>(gaps > 0 ? kTrackLength / gaps : 0));
+    mSliderLevel->SetActive(gaps > 0);
+    mSliderLevel->SetValue(nextIndex, gaps);
     if (count == 1) mLabelTitle->SetLocalized("挑战关");
 }
 
 void LevelWnd::ShowTargets(const LevelSetup& level) const {
-    const auto grid = At<ui::Grid>(*mCenter, "LabelTaget/Grid");
-    const auto cellTemplate = At(grid->GetObject(), "ItemControl");
+    const auto cellTemplate = At(mGridTarget->GetObject(), "ItemControl");
     const auto goals = GoalsOf(level);
-    grid->Clear();
+    mGridTarget->Clear();
     for (const auto& [icon, text] : goals) {
-        const Object& cell = grid->AddRow(*cellTemplate);
+        const Object& cell = mGridTarget->AddRow(*cellTemplate);
         At<ui::Sprite>(cell, "Sprite/SpriteIcon")->SetSprite(icon);
         At<ui::Label>(cell, "Sprite/Label")->SetText(text);
         if (const auto box = At<ui::Widget>(cell, "Sprite"); goals.size() == 1) box->SetWidth(box->Width() * 2);
@@ -232,9 +239,9 @@ void LevelWnd::ShowAsHard() {
     constexpr Color kBackgroundTint = Rgb(0xff873c);
     constexpr float kBadgeDelay = 0.2f;
     constexpr float kBadgePop = 0.3f;
-    At<ui::Sprite>(*mCenter, "SpriteTitle")->SetColor(kTitleTint);
-    At<ui::Sprite>(*mCenter, "SpriteBg")->SetColor(kBackgroundTint);
-    Tween::AfterRealTime(this, kBadgeDelay, [badge = At(*mCenter, "SpriteTitle/SpriteHard")] {
+    mSpriteTitle->SetColor(kTitleTint);
+    mSpriteBg->SetColor(kBackgroundTint);
+    Tween::AfterRealTime(this, kBadgeDelay, [badge = mSpriteHard] {
         badge->SetActive(true);
         badge->SetLocalScale(0);
         Tween::Scale(*badge, Vec3(1), kBadgePop).SetEase(EEase::OutBack).InRealTime();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "shell/window/window.h"
+#include "ui/fwd.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
 
@@ -52,11 +53,23 @@ private:
     int mCanEnterLevelId = 0;
     int mHuoDongViewId = 0;
 
-    Handle<Object> mCenter;
+    Handle<ui::Sprite> mSpriteTitle;
     Handle<ui::Label> mLabelTitle;
+    Handle<Object> mSpriteHard;
+    Handle<ui::ProgressBar> mSliderLevel;
+    Handle<ui::Grid> mGridSubLevel;
+    Handle<Object> mItemControl;
+    Handle<Object> mSpriteLevelPlus;
+    Handle<ui::Grid> mGridTarget;
     Handle<ui::Grid> mGridItem;
+    Handle<Object> mButtonUpgrade;
+    Handle<Object> mSpriteTuiJian;
+    Handle<Object> mSpriteVideo;
+    Handle<Object> mButtonStart;
     Handle<Object> mSpriteTip;
+    Handle<ui::Grid> mItemHuoDongGrid;
     Handle<Object> mItemControlHuoDong;
+    Handle<ui::Sprite> mSpriteBg;
 };
 
 }  // namespace brisolet

@@ -30,17 +30,18 @@ void WorldLevel::Init() {
     mSceneParent2 = world->Find("Layer_02");
     mSceneParent = world->Find("Layer_03");
     mSceneParent4 = world->Find("Layer_04");
+    mScrollUIStart = world->Find("ScrollUI/ScrollUIStart");
+    mScrollUIEnd = world->Find("ScrollUI/ScrollUIEnd");
+    mSoonLabelPos = mSceneParent->Find("Soon/SoonLabelPos");
     for (auto* marker : mSceneParent->GetAllInChildren<WorldChapterInfo>()) {
         if (!mWorldChapteInfoList.emplace(marker->ChapterId, marker).second) {
             Log::Error("WorldLevel: a second marker of chapter {}", marker->ChapterId);
         }
     }
 
-    const auto start = At(*world, "ScrollUI/ScrollUIStart");
-    const auto end = At(*world, "ScrollUI/ScrollUIEnd");
-    mSceneParentCenterOffset = (start->Position() + end->Position()) / 2.0f;
+    mSceneParentCenterOffset = (mScrollUIStart->Position() + mScrollUIEnd->Position()) / 2.0f;
     const auto window = Window<WorldWnd>::Instance();
-    window->InitPos(*start, *end, *At(*mSceneParent, "Soon/SoonLabelPos"));
+    window->InitPos(*mScrollUIStart, *mScrollUIEnd, *mSoonLabelPos);
     for (const auto& [id, marker] : mWorldChapteInfoList) window->InitChapterPointPos(*marker);
     window->MoveScrollView();
     MainScript::PlayBackgroundMusic("World");

@@ -37,6 +37,9 @@ private:
     Handle<Object> mSceneParent1;
     Handle<Object> mSceneParent2;
     Handle<Object> mSceneParent4;
+    Handle<Object> mScrollUIStart;
+    Handle<Object> mScrollUIEnd;
+    Handle<Object> mSoonLabelPos;
     Vec3 mSceneParentCenterOffset{0};
     std::map<int, Handle<WorldChapterInfo>> mWorldChapteInfoList;
 };

@@ -42,6 +42,7 @@ void WorldWnd::OnCreate() {
     mScrollViewCenterObj = Find("HScrollView/CenterPos");
     mItemControl = Find("HScrollView/CenterPos/Level/ItemControl");
     mEffect = Find("AnchorCenter/Win_Loop_UI");
+    mLabelSoon = Find("HScrollView/LabelSoon");
     mItemControl->SetActive(false);
     mEffect->SetActive(false);
     On("OnClickButtonLevel", &WorldWnd::OnClickButtonLevel);
@@ -60,7 +61,7 @@ void WorldWnd::Init() {
 
 void WorldWnd::InitPos(const Object& start, const Object& end, const Object& soonLabel) {
     SpanScrollView(mHScrollView->GetObject(), start, end);
-    At(GetObject(), "HScrollView/LabelSoon")->SetPosition(InUi(soonLabel));
+    mLabelSoon->SetPosition(InUi(soonLabel));
 }
 
 void WorldWnd::InitChapterPointPos(WorldChapterInfo& marker) {

@@ -33,6 +33,7 @@ private:
     Handle<Object> mScrollViewCenterObj;
     Handle<Object> mItemControl;
     Handle<Object> mEffect;
+    Handle<Object> mLabelSoon;
     Handle<WorldChapterInfo> mLastWorldChapterInfo;
 };
 

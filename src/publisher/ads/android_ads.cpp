@@ -15,23 +15,39 @@ HostValue Call(std::string_view method, const HostArguments& arguments = {}) {
     return Utils::GetJavaObject().Call(method, arguments);
 }
 
-/// Gives the bridge a listener whose methods, by their exact names, raise these events.
-void Listen(std::string_view setter, std::string_view interface, std::map<std::string_view, const Event<>*> events) {
+/// A listener whose methods, by their exact names, raise these events.
+std::shared_ptr<HostListener> Proxy(std::string_view interface, std::map<std::string_view, const Event<>*> events) {
     const auto raise = [events = std::move(events)](std::string_view method, const HostArguments&) {
         if (const auto found = events.find(method); found != events.end()) found->second->Raise();
     };
-    Call(setter, {std::make_shared<HostListener>(HostListener{std::string(interface), raise})});
+    return std::make_shared<HostListener>(HostListener{std::string(interface), raise});
+}
+
+std::shared_ptr<HostListener> BannerProxy() {
+    return Proxy(Utils::BANNER_PROXY_LISTENER, {{"onSuccess", &BannerEvents::onSuccessAction},
+                                                {"onFailed", &BannerEvents::onFailedAction},
+                                                {"onClickClose", &BannerEvents::onClickCloseAction},
+                                                {"onClickOpen", &BannerEvents::onClickOpenAction},
+                                                {"OnHide", &BannerEvents::onHide}});
+}
+
+std::shared_ptr<HostListener> BlockProxy() {
+    return Proxy(Utils::BLOCK_PROXY_LISTENER, {{"onSuccess", &BlockEvents::onSuccessAction},
+                                               {"onFailed", &BlockEvents::onFailedAction},
+                                               {"onClickClose", &BlockEvents::onClickCloseAction},
+                                               {"onClickOpen", &BlockEvents::onClickOpenAction}});
+}
+
+std::shared_ptr<HostListener> VideoProxy() {
+    return Proxy(Utils::VIDEO_PROXY_LISTENER, {{"onComplete", &VideoEvents::onCompleteAction},
+                                               {"OnReady", &VideoEvents::onReadyAction},
+                                               {"onClickClose", &VideoEvents::onClickCloseAction},
+                                               {"onClickOpen", &VideoEvents::onClickOpenAction},
+                                               {"OnReadyFail", &VideoEvents::onFailAction}});
 }
 
 struct BannerView : Singleton<BannerView> {
-    BannerView() {
-        Listen("setBannerListener", Utils::BANNER_PROXY_LISTENER,
-               {{"onSuccess", &BannerEvents::onSuccessAction},
-                {"onFailed", &BannerEvents::onFailedAction},
-                {"onClickClose", &BannerEvents::onClickCloseAction},
-                {"onClickOpen", &BannerEvents::onClickOpenAction},
-                {"OnHide", &BannerEvents::onHide}});
-    }
+    BannerView() { Call("setBannerListener", {BannerProxy()}); }
     void Show(int position, int seat) { Call("showBannerView", {position, seat}); }
     void Hide() { Call("hideBannerView"); }
     void SetHeight(int height) { Call("SetBannerViewHeight", {height}); }
@@ -41,25 +57,12 @@ struct BannerView : Singleton<BannerView> {
 };
 
 struct BlockView : Singleton<BlockView> {
-    BlockView() {
-        Listen("setBlockListener", Utils::BLOCK_PROXY_LISTENER,
-               {{"onSuccess", &BlockEvents::onSuccessAction},
-                {"onFailed", &BlockEvents::onFailedAction},
-                {"onClickClose", &BlockEvents::onClickCloseAction},
-                {"onClickOpen", &BlockEvents::onClickOpenAction}});
-    }
+    BlockView() { Call("setBlockListener", {BlockProxy()}); }
     void Show(int seat) { Call("showBlockView", {seat}); }
 };
 
 struct VideoView : Singleton<VideoView> {
-    VideoView() {
-        Listen("setVideoListener", Utils::VIDEO_PROXY_LISTENER,
-               {{"onComplete", &VideoEvents::onCompleteAction},
-                {"OnReady", &VideoEvents::onReadyAction},
-                {"onClickClose", &VideoEvents::onClickCloseAction},
-                {"onClickOpen", &VideoEvents::onClickOpenAction},
-                {"OnReadyFail", &VideoEvents::onFailAction}});
-    }
+    VideoView() { Call("setVideoListener", {VideoProxy()}); }
     void Show(int seat) { Call("showVideoView", {seat}); }
     void Cache(int seat) { Call("CacheVideo", {seat}); }
 };
