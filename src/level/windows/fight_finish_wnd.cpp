@@ -117,7 +117,7 @@ void FightFinishWnd::OnFirstFrame() {
 
 void FightFinishWnd::ShowGold(int gold, int combo) {
     mLabelGold->SetText(fmt::format("+{}", gold));
-    mLabelCombo->SetLocalized("连击奖励+{0}", combo);
+    mLabelCombo->SetText(fmt::format("{}+{}", Localize("连连上菜"), combo));
 }
 
 void FightFinishWnd::FillUnlockTip() {

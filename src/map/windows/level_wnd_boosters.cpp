@@ -48,8 +48,7 @@ void ShowBooster(const Object& cell, const ItemBase& item, const LevelSetup* lev
 
 void TellWhenUnlocked(const ItemBase& item) {
     const LevelSetup* level = LevelSetupManager::Instance().GetItem(item.UnlockLevel);
-    MessageWnd::Notify(
-        Localize("第{0}关完成后解锁", level ? level->Name : std::to_string(LevelNumberOf(item.UnlockLevel))));
+    MessageWnd::Notify(Localize("第{0}关解锁", level ? level->Name : std::to_string(LevelNumberOf(item.UnlockLevel))));
 }
 
 }  // namespace

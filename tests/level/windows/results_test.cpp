@@ -57,7 +57,7 @@ TEST_F(Results, AWinShowsWhatItPaid) {
     const std::string cells = "FightFinishWnd/AnchorCenter/*/ItemControl";
     EXPECT_EQ(Text(cells + "0/Sprite/Label"), fmt::format("+{}", PlayerDataHelper::Gem - diamonds));
     EXPECT_EQ(Text(cells + "1/Sprite/Label"), "+" + played["gold"].dump());
-    EXPECT_EQ(Text(cells + "1/Sprite/LabelCombo"), Localize("连击奖励+{0}", played["combo"].dump()));
+    EXPECT_EQ(Text(cells + "1/Sprite/LabelCombo"), Localize("连连上菜") + "+" + played["combo"].dump());
     EXPECT_EQ(Shown(cells + "2"), SceneHelper::CurrentScene->Recommendation > 0);
 }
 
