@@ -42,7 +42,7 @@ TEST_F(NamedContent, EveryTextIsTranslated) {
     AddColumns<RegionBaseManager>(keys, &RegionBase::Name);
     AddColumns<RegionMachineBaseManager>(keys, &RegionMachineBase::Name);
     AddColumns<RegionUpgradeBaseManager>(keys, &RegionUpgradeBase::Name);
-    AddColumns<TaskAchievementManager>(keys, &TaskAchievement::Name);
+    AddColumns<TaskAchievementManager>(keys, &TaskAchievement::Name, &TaskAchievement::TargetName);
     AddColumns<TaskDailyManager>(keys, &TaskDaily::Name);
     AddColumns<TaskTypeManager>(keys, &TaskType::Desc);
     AddColumns<ZhouKaPayBaseManager>(keys, &ZhouKaPayBase::Name);

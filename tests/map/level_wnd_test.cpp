@@ -81,7 +81,7 @@ TEST_F(LevelStart, OnlyABoosterThatIsUnlockedAndInStockGoesAlong) {
     EXPECT_EQ(Do("get LevelWnd/AnchorCenter/SubLevel/SliderLevel")["value"], 0.5);
 
     Tap(Booster(EItemId::QUICKCOOK));
-    EXPECT_EQ(TextOf("MessageWnd/AnchorCenter/LabelContent"), "Unlocks at level 10");
+    EXPECT_EQ(TextOf("MessageWnd/AnchorCenter/LabelContent"), "Win level 10 to unlock this");
     Tap("MessageWnd:OnClickButtonConfirm");
     Tap(Booster(EItemId::MONEYDOUBLE));
     Tap("ShopWnd:OnClickButtonClose");

@@ -2,6 +2,7 @@
 
 #include "data/player_data_helper.h"
 #include "data/player_data_manager.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "publisher/orders/pay_offer.h"
 #include "publisher/orders/pay_order_detail_wnd.h"
@@ -202,6 +203,39 @@ TEST_F(Orders, EveryStateHasItsHelpInEveryLanguage) {
             helps.insert(Do("get PayOrderDetailWnd/AnchorCenter/LabelContent")["text"].get<std::string>());
         }
         EXPECT_EQ(helps.size(), 6u) << language;
+    }
+}
+
+TEST_F(Orders, TheHelpNamesOnlyTheSupportThatIsSet) {
+    ReachTitle();
+    Do("language English");
+    const struct {
+        const char* phone;
+        const char* group;
+        EPayDataType state;
+        const char* contact;
+    } cases[] = {
+        {"", "", cancel, nullptr},
+        {"", "", successpay_verifyfail, nullptr},
+        {"", "4321", cancel, nullptr},  // the group is named only where an order waits for support
+        {"", "4321", successpay_verifyfail, "Support group: 4321"},
+        {"555-0101", "", successpay_waitverify, "Support phone: 555-0101"},
+        {"555-0101", "4321", successpay_waitverify, "Support phone: 555-0101, support group: 4321"},
+        {"555-0101", "4321", cancel, "Any questions? Support phone: 555-0101"},
+    };
+    for (const auto& c : cases) {
+        Settings::Set("support.phone", c.phone);
+        Settings::Set("support.group", c.group);
+        Window<PayOrderDetailWnd>::Open()->Bind({.State = c.state, .PayingId = kGiftPack});
+        Do("run 0.4\n check");
+        const auto help = Do("get PayOrderDetailWnd/AnchorCenter/LabelContent")["text"].get<std::string>();
+        const std::string_view lastLine = std::string_view(help).substr(help.rfind('\n') + 1);
+        if (c.contact) {
+            EXPECT_EQ(lastLine, c.contact) << help;
+        } else {
+            EXPECT_EQ(help.find("Support"), std::string::npos) << help;
+            EXPECT_EQ(help.find(':'), std::string::npos) << help;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/network_manager.h"
 #include "map/town_test.h"
+#include "store/tasks/achievement_wnd.h"
 #include "store/video/chou_jiang_wnd.h"
 #include "store/video/dian_shi_wnd.h"
 #include "store/video/free_li_bao_wnd.h"
@@ -107,6 +108,22 @@ TEST_F(Claims, AnAchievementIsAnnouncedAndPaysLevelByLevel) {
         EXPECT_EQ(Wealth(), expected);
     }
     EXPECT_FALSE(IsShown(button));
+}
+
+TEST_F(Claims, TheTownAwardSaysWhatEachOfItsTiersCounts) {
+    BeginAfter(3);
+    Do("language English");
+    const std::pair<int, std::string_view> cases[] = {
+        {0, "Win 110 first stages in the town"},
+        {1, "Win 220 first or second stages in the town"},
+        {2, "Win 330 stages in the town"},
+    };
+    for (const auto& [claimed, expected] : cases) {
+        Player().SetAchievementData(7, claimed);
+        Window<AchievementWnd>::Close();
+        Do("open AchievementWnd");
+        EXPECT_EQ(Do("get \"AchievementWnd/Scroll View/Grid/7/LabelDesc\"")["text"], expected) << claimed;
+    }
 }
 
 TEST_F(Claims, AnEventPaysItsMilestonesOnceAndStartsAfreshInItsNextRun) {

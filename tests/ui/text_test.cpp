@@ -97,10 +97,21 @@ TEST_F(Text, AKeyWithoutATranslationShowsAndIsReported) {
 
 TEST_F(Text, LinesBreakWhereTheLanguageAllows) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"warm maple syrup", "warm|maple|syrup"}, {"a\n\nb", "a||b"},
-        {"一二三四五六", "一二三四|五六"},        {"一二三四。五", "一二三|四。五"},  // a full stop never starts a line
-        {"甘いシロップ", "甘いシ|ロップ"},        {"가나 다라마", "가나|다라마"},
+        {"warm maple syrup", "warm|maple|syrup"},
+        {"a\n\nb", "a||b"},
+        {"一二三四五六", "一二三四|五六"},
+        {"一二三四。五", "一二三|四。五"},  // a full stop never starts a line
+        {"甘いシロップ", "甘いシ|ロップ"},
+        {"가나 다라마", "가나|다라마"},
         {"for 10\u00a0min", "for|10\u00a0min"},
+        // Wrapped Chinese, Japanese and Korean never end on a lone letter, unless the text broke the line itself
+        // or the line above would be left with one; Latin text wraps as it did.
+        {"一二三四五", "一二三|四五"},
+        {"料理を出す", "料理を|出す"},
+        {"一二三四\n五", "一二三四|五"},
+        {"一二三四 五", "一二三|四 五"},
+        {"가나다라 마", "가나다라|마"},
+        {"warm maple syrup a", "warm|maple|syrup a"},
     };
     for (const auto& [text, expected] : cases) {
         TextLayout layout;

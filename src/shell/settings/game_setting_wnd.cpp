@@ -75,11 +75,13 @@ void GameSettingWnd::Init() {
     ShowState(*mToggleSound, *mToggleSoundBackground, ui::SoundVolume() > 0);
     ShowState(*mToggleMusic, *mToggleMusicBackground, Player().UserAttrib().SoundVolume > 0);
     ShowRemoveFood();
-    mTransformKefu->SetActive(Settings::Text("app.identifier").find("vivo") != std::string::npos);
+    const std::string phone = Settings::Text("support.phone");
+    // With no phone set there is nothing to name.
+    mTransformKefu->SetActive(Settings::Text("app.identifier").find("vivo") != std::string::npos && !phone.empty());
     mButtonRewardCode->SetActive(false);
     mButtonShare->SetActive(false);
     mToggleAppStore->SetActive(false);
-    At<ui::Label>(*mTransformKefu, "LabelNumber")->SetText(Settings::Text("support.phone"));
+    At<ui::Label>(*mTransformKefu, "LabelNumber")->SetText(phone);
 
     const int rows = mGrid->RowCount();
     mGrid->GetObject().SetLocalScale(rows > 6 ? 0.76f : rows == 6 ? 0.85f : 1);

@@ -42,7 +42,7 @@ bool PayDiamondsOrOpenShop(int price) {
 }
 
 void ShowStock(const Object& row, int itemId) {
-    At<ui::Label>(row, "SpriteNum/Label")->SetLocalized("剩余 {0}", Player().BackPack().FindItemCountWaitBase(itemId));
+    At<ui::Label>(row, "SpriteNum/Label")->SetLocalized("拥有 {0}", Player().BackPack().FindItemCountWaitBase(itemId));
 }
 
 void BuyShopItem(const ShopItem& offer, const Object& row, Object& flightParent) {

@@ -41,7 +41,9 @@ void AchievementWnd::AddRow(const AchievementProgress& progress) {
     At<ui::Sprite>(row, "Badge")->SetSprite(fmt::format("achievement_{}", tier.ID));
     At<ui::Label>(row, "LabelName")->SetLocalized(tier.Name);
     if (const TaskType* type = TaskTypeManager::Instance().GetItem(tier.Type)) {
-        At<ui::Label>(row, "LabelDesc")->SetLocalized(type->Desc, tier.Count, tier.TargetName);
+        // A tier's target is a key of its own, for the tiers of one counter may count different things.
+        const std::string target = tier.TargetName.empty() ? "" : Localize(tier.TargetName);
+        At<ui::Label>(row, "LabelDesc")->SetLocalized(type->Desc, tier.Count, target);
     }
     const RewardBase* reward = RewardBaseManager::Instance().GetItem(tier.Reward);
     At<ui::Label>(row, "Reward/Label")->SetText(fmt::format("+{}", reward ? reward->Dimond : 0));

@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "ui/text/unicode.h"
@@ -15,6 +16,12 @@ constexpr float kTolerance = 0.01f;
 
 bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\u3000' || IsInvisible(c);
+}
+
+/// Scripts that break between letters rather than words (Hangul between words, but each letter is a syllable).
+bool IsCjk(char32_t c) {
+    constexpr char32_t kFirstKana = 0x3040, kLastKana = 0x30ff;
+    return IsHan(c) || (c >= kFirstKana && c <= kLastKana) || IsHangul(c);
 }
 
 Glyph ShapeOf(char32_t c, ELanguage language) {
@@ -84,6 +91,33 @@ void TextLayout::BreakLines(bool splitsWords) {
         AddLine(first, next);
         first = next;
     } while (first < mLetters.size());
+    KeepCompanyForLastLetter();
+}
+
+void TextLayout::KeepCompanyForLastLetter() {
+    if (mLines.size() < 2 || !mBox.Wraps || !mBox.Width) return;
+    const Line previous = mLines[mLines.size() - 2];
+    const Line last = mLines.back();
+    const auto visibleIn = [this](size_t from, size_t to) {
+        return std::count_if(mLetters.begin() + from, mLetters.begin() + to,
+                             [](const Letter& letter) { return !IsBlank(letter.Character); });
+    };
+    if (last.End - last.First != 1 || !IsCjk(mLetters[last.First].Character)) return;
+    if (mLetters[last.First - 1].Character == U'\n') return;  // the text broke the line itself
+
+    // The break before the one that wrapping chose, such that the line above keeps at least two letters.
+    size_t carried = last.First - 1;
+    while (carried > previous.First && !mLetters[carried - 1].MayEndLine) --carried;
+    if (carried <= previous.First || visibleIn(previous.First, carried) < 2) return;
+
+    float width = 0;
+    for (size_t i = carried; i < last.End; ++i) width += mLetters[i].Shape.Advance;
+    if (width * mFontSize > *mBox.Width + kTolerance) return;
+
+    const size_t end = mLetters.size();
+    mLines.resize(mLines.size() - 2);
+    AddLine(previous.First, carried);
+    AddLine(carried, end);
 }
 
 size_t TextLayout::NextLineStart(size_t first, bool splitsWords) const {

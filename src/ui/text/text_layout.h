@@ -54,6 +54,8 @@ private:
     void BreakLines(bool splitsWords);
     /// Where the line that starts at `first` is followed by the next.
     size_t NextLineStart(size_t first, bool splitsWords) const;
+    /// Wrapped Chinese, Japanese or Korean text carries one more letter down rather than end on a lone one.
+    void KeepCompanyForLastLetter();
     void AddLine(size_t first, size_t end);
 
     TextBox mBox;
