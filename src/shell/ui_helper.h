@@ -125,6 +125,7 @@ std::string ClockText(Ticks left);
 std::string CountdownText(Ticks left);
 
 /// The first row of the channel table for this application, or else for that channel; null without a channel.
+/// A row names the application when its first point comes after its first character.
 const struct ChannelUrlBase* FindChannelRow(std::string_view channel);
 
 }  // namespace brisolet

@@ -2,6 +2,7 @@
 
 #include "data/consts.h"
 #include "data/player_data_manager.h"
+#include "data/tables.h"
 #include "engine/motion/tween.h"
 #include "map/hud/in_game_main_wnd.h"
 #include "store/resources_wnd.h"
@@ -27,18 +28,25 @@ std::optional<RewardPart> HeadlineOf(const RewardBase* reward) {
     return parts.empty() ? std::nullopt : std::optional(parts.front());
 }
 
-void Claim(const RewardBase& reward) {
-    Player().AddRewardBase(&reward);
+const RewardBase* RewardOfClaim(std::string_view window, int rewardId) {
+    const RewardBase* reward = RewardBaseManager::Instance().GetItem(rewardId);
+    if (!reward) Log::Error("{}: reward {} is not in the table", window, rewardId);
+    return reward;
+}
+
+void Claim(const RewardBase* reward) {
+    Player().AddRewardBase(reward);
     Player().Save();
     ui::PlaySound("Claim");
     Window<ResourcesWnd>::IfOpen([](auto& bar) { bar.UpdateAll(true); });
     Window<InGameMainWnd>::IfOpen(&InGameMainWnd::InitHight);
 }
 
-void ShowClaimLater(RewardBase reward, Callback refill, int doubleType, std::string remark) {
+void ShowClaimLater(const RewardBase* reward, Callback refill, int doubleType, std::string remark) {
     constexpr float kEffectSeconds = 2;
+    const auto shown = reward ? std::optional(*reward) : std::nullopt;
     Tween::AfterRealTime(Owner::Program(), kEffectSeconds, [=] {
-        Window<RewardWnd>::Open()->BindRewardBase(reward, doubleType, remark);
+        if (shown) Window<RewardWnd>::Open()->BindRewardBase(*shown, doubleType, remark);
         refill();
     });
 }

@@ -93,6 +93,28 @@ TEST_F(LevelStart, OnlyABoosterThatIsUnlockedAndInStockGoesAlong) {
     EXPECT_EQ(Player().UserAttrib().MapPoint, 10070);
 }
 
+TEST_F(LevelStart, TheTutorialHoldsOffPressesWhileItWaitsToPointAtStart) {
+    BeginAfter(1);
+    MainScript::Guide = true;
+    LoadMap();
+    LevelWnd::Offer(10020);
+    Do("wait GuideWnd");
+    const auto pointsAtStart = [this] { return std::ranges::count(Do("get GuideWnd")["children"], "Control") > 0; };
+    int presses = 0;
+    for (; !pointsAtStart(); ++presses) {
+        const auto rect =
+            Do(fmt::format("get LevelWnd/AnchorCenter/{}", presses % 2 ? "ButtonStart" : "ButtonClose"))["rect"];
+        const int x = rect[0].get<int>() + rect[2].get<int>() / 2, y = rect[1].get<int>() + rect[3].get<int>() / 2;
+        Do(fmt::format("down {} {}\n up", x, y));
+        ASSERT_EQ(std::ranges::count(Do("state")["windows"], "LevelWnd"), 1) << "press " << presses;
+    }
+    EXPECT_GT(presses, 5) << "the step waits a while before it shows";
+    EXPECT_EQ(Do("state")["scene"], 3000);
+    Tap("GuideWnd/Control");
+    Do("wait FightMainWnd");
+    EXPECT_TRUE(FindById(Player().Guides().List, 1));
+}
+
 TEST_F(LevelStart, TheWindowComesBackAfterAVisitToTheUpgrades) {
     BeginAfter(9);
     PassLevel(10100);

@@ -1,3 +1,4 @@
+#include "data/network_manager.h"
 #include "engine/scene/scene.h"
 #include "map/town_test.h"
 #include "map/world/world_level.h"
@@ -39,6 +40,29 @@ TEST_F(World, AChapterOpensWithTheLastChestOfTheOneBefore) {
     EXPECT_TRUE(IsShown(Chapter(kSeaside, "Star3Level")));
     Do("tap " + Chapter(kSeaside, "ButtonLevel") + "\n wait InGameMainWnd");
     EXPECT_EQ(SceneHelper::CurrentScene->Chapter, kSeaside);
+}
+
+TEST_F(World, AChapterThatCantBeDownloadedSaysSoAndOneThatCanAsksFirst) {
+    Game();
+    auto chapters = TableRows<ChapterBase>::Read();
+    FindById(chapters, kTown)->CacheScene.push_back("annex");
+    UseTable<ChapterBaseManager>(chapters);
+    BeginAfter(0);
+    const struct {
+        bool listed;
+        std::string title;
+        const char* answer;
+    } cases[] = {{false, Localize("提示"), "Confirm"}, {true, Localize("下载更新资源"), "Cancel"}};
+    for (const auto& c : cases) {
+        if (c.listed) Network().ServerConfig.AssetBundleInfoList.List.push_back({"annex", 1, "0123456789abcdef"});
+        Do("load 5000\n run 1");
+        EXPECT_TRUE(IsShown(Chapter(kTown, "ButtonLevel/LabelDownload")));
+        Tap(Chapter(kTown, "ButtonLevel"));
+        EXPECT_EQ(TextOf("MessageWnd/AnchorCenter/LabelTitle"), c.title) << c.listed;
+        Tap(fmt::format("MessageWnd:OnClickButton{}", c.answer));
+        Do("gone MessageWnd");
+    }
+    EXPECT_EQ(Do("state")["scene"], 5000);
 }
 
 TEST_F(World, TheTrophyCountsTowardsTheNextTierItHasNotClaimed) {

@@ -5,6 +5,7 @@
 #include "data/player_data_manager.h"
 #include "data/tables.h"
 #include "engine/assets/assets.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/draw/texture.h"
 #include "engine/ports/game_services.h"
@@ -19,6 +20,7 @@
 #include "shell/talk/talk_wnd.h"
 #include "shell/ui_helper.h"
 #include "support/game_test.h"
+#include "support/test_tables.h"
 #include "ui/sound.h"
 
 namespace brisolet {
@@ -231,6 +233,22 @@ TEST_F(Shell, PricesAndCountdownsReadAsTheLanguageWants) {
     EXPECT_EQ(UIHelper::GetLocalPriceZhe(1, "6", "", 3), "¥20元");
     EXPECT_EQ(CountdownText(kTicksPerDay - 1), "23:59:59");
     EXPECT_EQ(CountdownText(50 * kTicksPerHour), "2天2小时");
+}
+
+TEST_F(Shell, AChannelRowNamesTheAppOnlyWithAPointAfterItsFirstCharacter) {
+    Game();
+    const std::string app = Settings::Text("app.identifier");
+    UseTable<ChannelUrlBaseManager>(
+        {{.ID = 1, .Channel = ".store.cn"}, {.ID = 2, .Channel = "desktop"}, {.ID = 3, .Channel = app}});
+    ToTitle();
+    const struct {
+        const char* channel;
+        int row;
+    } cases[] = {{".store.cn", 1}, {"desktop", 2}, {"store.cn", 3}, {"elsewhere", 3}, {"", 0}};
+    for (const auto& c : cases) {
+        const ChannelUrlBase* row = FindChannelRow(c.channel);
+        EXPECT_EQ(row ? row->ID : 0, c.row) << '"' << c.channel << '"';
+    }
 }
 
 }  // namespace

@@ -126,6 +126,80 @@ TEST_F(Claims, TheTownAwardSaysWhatEachOfItsTiersCounts) {
     }
 }
 
+TEST_F(Claims, AClaimWhoseRewardIsMissingIsLoggedAndTakenAllTheSame) {
+    constexpr int kMissing = 999'999;
+    constexpr int kLikes = 16;
+    constexpr int kFirstTelevisionReward = 82;
+    Game();
+    auto days = TableRows<DailyBase>::Read();
+    auto steps = TableRows<OnlineBase>::Read();
+    auto stages = TableRows<TaskDaily>::Read();
+    auto tiers = TableRows<TaskAchievement>::Read();
+    for (auto& day : days) day.Reward = kMissing;
+    for (auto& step : steps) step.Reward = kMissing;
+    for (auto& stage : stages) stage.RewardList = {std::to_string(kMissing)};
+    for (auto& tier : tiers) tier.Reward = kMissing;
+    auto rewards = TableRows<RewardBase>::Read();
+    std::erase_if(rewards, [](const RewardBase& reward) { return reward.RewardID == kFirstTelevisionReward; });
+    UseTable<RewardBaseManager>(rewards);
+    UseTable<DailyBaseManager>(days);
+    UseTable<OnlineBaseManager>(steps);
+    UseTable<TaskDailyManager>(stages);
+    UseTable<TaskAchievementManager>(tiers);
+    BeginAfter(13);
+    LoadMap();
+
+    const auto& user = Player().UserAttrib();
+    const struct {
+        const char* window;
+        int reward;
+        std::function<void()> claim;
+        std::function<bool()> taken;
+    } cases[] = {
+        {"DailyWnd", kMissing, [&] { Do("open DailyWnd\n tap DailyWnd/AnchorCenter/Grid/1"); },
+         [&] { return user.TodayDate == user.SigninCount; }},
+        {"OnlineWnd", kMissing,
+         [&] {
+             Player().OnlineData().Time = 3600;
+             Do("open OnlineWnd\n tap OnlineWnd/AnchorCenter/Grid/1");
+         },
+         [] { return Player().OnlineData().OnlineId == 2; }},
+        {"TaskGotWnd", kMissing,
+         [&] {
+             const auto& task = Player().TaskDailyData();
+             Player().AddTaskDailyType(TaskDailyManager::Instance().GetItem(Player().GetCurrentTaskDailyId(), 1)->Type,
+                                       task.CountMax);
+             Do("open TaskGotWnd\n tap TaskGotWnd:OnClickButtonConfirm");
+         },
+         [] { return Player().TaskDailyData().Receive == 1; }},
+        {"AchievementWnd", kMissing,
+         [&] {
+             Player().SetTaskType(ETaskType::LIKES, 1'000'000);
+             Do(fmt::format("open AchievementWnd\n tap \"AchievementWnd/Scroll View/Grid/{}/ButtonGot\"", kLikes));
+         },
+         [] {
+             const auto* claimed = Player().GetAchievementData(kLikes);
+             return claimed && claimed->Receive == 1;
+         }},
+        {"DianShiWnd", kFirstTelevisionReward,
+         [&] {
+             Do("open DianShiWnd\n run 1");
+             Window<DianShiWnd>::Instance()->AddVideoReward();
+         },
+         [&] { return user.VideoDianShiCount == 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto before = Wealth();
+        c.claim();
+        EXPECT_TRUE(c.taken());
+        EXPECT_EQ(Wealth(), before);
+        EXPECT_EQ(std::ranges::count(Do("run 3\n state")["windows"], "RewardWnd"), 0);
+        Do(fmt::format("expect-error \"{}: reward {} is not in the table\"", c.window, c.reward));
+        Do(fmt::format("open {0}\n tap {0}:OnClickButtonClose\n gone {0}", c.window));
+    }
+}
+
 TEST_F(Claims, AnEventPaysItsMilestonesOnceAndStartsAfreshInItsNextRun) {
     static constexpr int kWeekend = 8;
     const HuoDongBase* event = nullptr;

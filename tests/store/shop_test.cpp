@@ -111,6 +111,28 @@ TEST_F(Store, ABoosterCostsItsPriceExactlyAndALockedOneIsNotSold) {
     EXPECT_EQ(stock(offer.ItemID), before + offer.Num);
 }
 
+TEST_F(Store, TheMissingDiamondsBannerStaysOnItsTabUntilDiamondsAreBought) {
+    const std::string banner = "ShopWnd/AnchorCenter/SpriteTitle";
+    const struct {
+        const char* action;
+        bool stays;
+    } cases[] = {
+        {"tap ShopWnd:OnToggleGem", true},
+        {"tap ShopWnd:OnToggleItem", false},
+        {"tap ShopWnd:OnToggleLiBao", false},
+        {"tap \"ShopWnd/*/*/ItemGemGrid/#0/ButtonBuy\"\n wait MessageWnd\n tap MessageWnd:OnClickButtonConfirm", false},
+    };
+    for (const auto& c : cases) {
+        Do("open ShopWnd");
+        Window<ShopWnd>::Instance()->Bind(EShopWnd::GEM, true);
+        Do("run 1");
+        ASSERT_TRUE(IsShown(banner));
+        Do(c.action);
+        EXPECT_EQ(IsShown(banner), c.stays) << c.action;
+        Do("tap ShopWnd:OnClickButtonClose\n gone ShopWnd");
+    }
+}
+
 TEST_F(Store, TheShopListsFeaturedPacksAndThenTheOthersByPrice) {
     const auto listed = [] {
         const auto shop = Window<ShopWnd>::Open();

@@ -124,12 +124,14 @@ void WorldWnd::OnClickButtonLevel(Object& button) {
     }
 }
 
+// Whatever can't be offered for download gets the notice, as on the chapter map.
 void WorldWnd::BeginDownload(const ChapterBase& chapter, const Object& button) {
-    if (Network().IsRunning()) return;
-    if (Network().IsServerHaveAssets(chapter.CacheScene)) {
-        const auto notice = At(button, "LabelDownload");
-        Network().OfferDownload(chapter.CacheScene, {notice, [notice] { notice->SetActive(false); }});
-    } else {
+    auto& network = Network();
+    if (network.IsRunning()) return;
+    const auto notice = At(button, "LabelDownload");
+    if (network.IsCachedAssets(chapter.CacheScene)) return notice->SetActive(false);
+    const Callback hideNotice{notice, [notice] { notice->SetActive(false); }};
+    if (!network.IsServerHaveAssets(chapter.CacheScene) || !network.OfferDownload(chapter.CacheScene, hideNotice)) {
         MessageWnd::Notify(Localize("暂未开放此更新，敬请期待！"));
     }
 }

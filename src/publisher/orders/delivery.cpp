@@ -40,7 +40,10 @@ void AddGoods(const PayOffer& offer) {
 }
 
 void RefreshBalances() {
-    Window<ShopWnd>::IfOpen(&ShopWnd::InitType);
+    Window<ShopWnd>::IfOpen([](auto& shop) {
+        shop.HideTitle();
+        shop.InitType();
+    });
     ResourcesWnd::Refresh();
     Window<UseItemWnd>::IfOpen(&UseItemWnd::UpdateZuan);
 }
@@ -60,6 +63,7 @@ void ShowGiftPack(const RewardBase& goods) {
 }
 
 void ShowWeeklyCard() {
+    Window<ShopWnd>::IfOpen(&ShopWnd::HideTitle);
     Window<VipWnd>::IfOpen([](auto& window) {
         window.Init();
         MessageWnd::Notify(Localize("订阅成功"));

@@ -62,7 +62,8 @@ std::string CountdownText(Ticks left) {
 const ChannelUrlBase* FindChannelRow(std::string_view channel) {
     if (channel.empty()) return nullptr;
     for (const auto& row : ChannelUrlBaseManager::Instance().GetAllItem()) {
-        const bool namesAnApp = row.Channel.find('.', 1) != std::string::npos;
+        const size_t point = row.Channel.find('.');
+        const bool namesAnApp = point != std::string::npos && point > 0;
         if (row.Channel == (namesAnApp ? std::string_view(Settings::Text("app.identifier")) : channel)) return &row;
     }
     return nullptr;

@@ -83,13 +83,14 @@ void DailyWnd::ShowDay(Object& card, const DailyBase& day) {
 void DailyWnd::OnClickButtonGet(Object& card) {
     auto& user = Player().UserAttrib();
     const auto* day = WindowExtensions::GetUserData<DailyBase>(card);
-    const RewardBase* row = day ? RewardBaseManager::Instance().GetItem(day->Reward) : nullptr;
-    if (!row || day->ID != user.SigninCount || user.TodayDate == user.SigninCount) return;
+    if (!day || day->ID != user.SigninCount || user.TodayDate == user.SigninCount) return;
 
     mEffect->SetActive(true);
     ui::StopTweens(card);
     At(card, "Effect")->SetActive(false);
-    const RewardBase gift = mDoubleHuoDong ? UIHelper::RewardBaseDouble(*row) : *row;
+    const RewardBase* row = RewardOfClaim("DailyWnd", day->Reward);
+    const auto doubled = row && mDoubleHuoDong ? std::optional(UIHelper::RewardBaseDouble(*row)) : std::nullopt;
+    const RewardBase* gift = doubled ? &*doubled : row;
     user.TodayDate = user.SigninCount;
     Claim(gift);
     ShowClaimLater(gift, {this, &DailyWnd::Init},

@@ -61,14 +61,14 @@ void OnlineWnd::OnFrame() {
 void OnlineWnd::OnClickButtonGet(Object& item) {
     auto& online = Player().OnlineData();
     const auto* step = WindowExtensions::GetUserData<OnlineBase>(item);
-    const RewardBase* gift = step ? RewardBaseManager::Instance().GetItem(step->Reward) : nullptr;
-    if (!gift || step->ID != online.OnlineId || !SceneHelper::CheckOnlineHight()) return;
+    if (!step || step->ID != online.OnlineId || !SceneHelper::CheckOnlineHight()) return;
 
     mEffect->SetActive(true);
     At(item, "SpriteIcon/Effect")->SetActive(false);
     online = {.OnlineId = online.OnlineId + 1, .Time = 0};
-    Claim(*gift);
-    ShowClaimLater(*gift, {this, &OnlineWnd::Init});
+    const RewardBase* gift = RewardOfClaim("OnlineWnd", step->Reward);
+    Claim(gift);
+    ShowClaimLater(gift, {this, &OnlineWnd::Init});
 }
 
 }  // namespace brisolet

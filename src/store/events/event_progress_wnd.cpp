@@ -87,9 +87,9 @@ void EventProgressWnd::OnClickButtonLiBao(Object& button) {
     At(button, "Checkmark")->SetActive(true);
     At(button, "Effect")->SetActive(false);
     progress.GotList[*index] = 1;
-    Claim(*reward);
+    Claim(reward);
     Window<InGameMainWnd>::IfOpen(&InGameMainWnd::InitHuoDongButton);
-    ShowClaimLater(*reward, {this, &EventProgressWnd::Init});
+    ShowClaimLater(reward, {this, &EventProgressWnd::Init});
 }
 
 void EventProgressWnd::ShowTip(const RewardBase& reward, const Object& button) {

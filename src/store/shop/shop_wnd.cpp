@@ -64,8 +64,8 @@ void ShopWnd::OnCreate() {
         object->SetActive(false);
     }
 
-    for (const char* name : {"OnToggleItem", "OpenBuyItemWnd"}) On(name, [this] { Bind(EShopWnd::ITEM); });
-    for (const char* name : {"OnToggleGem", "OpenRechargeWnd"}) On(name, [this] { Bind(EShopWnd::GEM); });
+    for (const char* name : {"OnToggleItem", "OpenBuyItemWnd"}) On(name, [this] { PickTab(EShopWnd::ITEM); });
+    for (const char* name : {"OnToggleGem", "OpenRechargeWnd"}) On(name, [this] { PickTab(EShopWnd::GEM); });
     On("OnToggleLiBao", &ShopWnd::OnToggleLiBao);
     On("OnClickButtonItem", &ShopWnd::OnClickButtonItem);
     On("OnClickButtonGem", &ShopWnd::OnClickButtonGem);
@@ -81,6 +81,15 @@ void ShopWnd::Bind(EShopWnd type, bool title) {
         ui::RestartTweens(*mTransformTitle);
     }
     InitType();
+}
+
+void ShopWnd::HideTitle() {
+    mTransformTitle->SetActive(false);
+}
+
+void ShopWnd::PickTab(EShopWnd type) {
+    if (type != mType) HideTitle();
+    Bind(type);
 }
 
 void ShopWnd::InitType() {
@@ -148,7 +157,7 @@ void ShopWnd::AddGem(const ShopPay& pack) {
 
 void ShopWnd::OnToggleLiBao() {
     SceneHelper::NewLiBaoOpen = false;
-    Bind(EShopWnd::LIBAO);
+    PickTab(EShopWnd::LIBAO);
 }
 
 void ShopWnd::OnClickButtonItem(Object& sender) {

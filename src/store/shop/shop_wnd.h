@@ -19,6 +19,8 @@ public:
     void Bind(EShopWnd type, bool title = false);
     /// Rebuilds the tab from the tables and the player record.
     void InitType();
+    /// Takes the banner down once a purchase has been delivered: diamonds are no longer missing.
+    void HideTitle();
 
 private:
     void OnCreate() override;
@@ -33,6 +35,8 @@ private:
     void AddLiBao(const LiBaoPayBase& pack);
     void LiBaoCheckRed();
 
+    /// A tab that the player picks. The banner belongs to the tab that the shop was opened on.
+    void PickTab(EShopWnd type);
     void OnToggleLiBao();
     void OnClickButtonItem(Object& sender);
     void OnClickButtonGem(Object& sender);

@@ -55,12 +55,12 @@ void AchievementWnd::AddRow(const AchievementProgress& progress) {
 void AchievementWnd::OnClickButtonGot(Object& button) {
     const auto* tier = WindowExtensions::GetUserData<TaskAchievement>(*button.Parent());
     const auto progress = tier ? AchievementProgress::Of(tier->ID) : std::nullopt;
-    const RewardBase* reward = progress ? RewardBaseManager::Instance().GetItem(progress->Tier->Reward) : nullptr;
-    if (!reward || !progress->IsClaimable()) return;
+    if (!progress || !progress->IsClaimable()) return;
 
     Player().SetAchievementData(tier->ID, progress->Claimed + 1);
-    Claim(*reward);
-    Window<RewardWnd>::Open()->BindRewardBase(*reward, RewardWnd::kTriple);
+    const RewardBase* reward = RewardOfClaim("AchievementWnd", progress->Tier->Reward);
+    Claim(reward);
+    if (reward) Window<RewardWnd>::Open()->BindRewardBase(*reward, RewardWnd::kTriple);
     Init();
     MainScript::IncrementAchievement(*tier, progress->Claimed + 1);
 }

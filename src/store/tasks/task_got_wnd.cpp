@@ -19,10 +19,11 @@ bool IsStageDone() {
     return task.Receive < PlayerDataManager::kDailyStages && task.Count >= task.CountMax;
 }
 
-const RewardBase* RewardOf(const TaskDaily& stage, int index) {
-    if (stage.RewardList.empty()) return nullptr;
+/// 0 when the stage lists none.
+int RewardIdOf(const TaskDaily& stage, int index) {
+    if (stage.RewardList.empty()) return 0;
     const auto& id = stage.RewardList[index >= 0 && index < std::ssize(stage.RewardList) ? index : 0];
-    return RewardBaseManager::Instance().GetItem(ParseNumber(id).value_or(0));
+    return ParseNumber(id).value_or(0);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void TaskGotWnd::OnFirstFrame() {
     const TaskDaily* stage = TaskDailyManager::Instance().GetItem(taskId, task.Receive + 1);
     if (!stage) return;
 
-    mRewardBase = RewardOf(*stage, task.Reward);
+    mTaskDaily = stage;
+    mRewardBase = RewardBaseManager::Instance().GetItem(RewardIdOf(*stage, task.Reward));
     for (const RewardPart& part : PartsInOrder(mRewardBase, {Gold, Diamonds, UnlimitedHearts, Item})) {
         part.ShowIn(mItemGrid->AddRow(*mItemControl), true);
     }
@@ -77,15 +79,16 @@ void TaskGotWnd::OnVideoDone() {
 }
 
 void TaskGotWnd::Collect(bool doubled) {
-    if (!mRewardBase || !IsStageDone()) return;
-    const RewardBase& reward = *std::exchange(mRewardBase, nullptr);
-    if (doubled) Player().AddRewardBase(&reward);
+    if (!mTaskDaily || !IsStageDone()) return;
+    const TaskDaily& stage = *std::exchange(mTaskDaily, nullptr);
+    const RewardBase* reward = RewardOfClaim("TaskGotWnd", RewardIdOf(stage, Player().TaskDailyData().Reward));
+    if (doubled) Player().AddRewardBase(reward);
     ConfirmAddReward(reward);
     Window<TaskGotWnd>::Close();
-    Window<RewardWnd>::Open()->BindRewardBase(doubled ? UIHelper::RewardBaseDouble(reward) : reward);
+    if (reward) Window<RewardWnd>::Open()->BindRewardBase(doubled ? UIHelper::RewardBaseDouble(*reward) : *reward);
 }
 
-void TaskGotWnd::ConfirmAddReward(const RewardBase& reward) {
+void TaskGotWnd::ConfirmAddReward(const RewardBase* reward) {
     const int stars = ++Player().TaskDailyData().Receive;
     Player().RandomTaskDaily();
     Player().AddTaskType(ETaskType::DAILY_STAGES_CLAIMED, 1);

@@ -8,6 +8,7 @@
 namespace brisolet {
 
 struct RewardBase;
+struct TaskDaily;
 
 /// The reward of the daily task's current stage, and once that is done the button that takes it.
 class TaskGotWnd final : public BaseWindow {
@@ -23,7 +24,7 @@ private:
     void ShowButtons();
     /// Takes the reward and closes; with a video, it is paid twice.
     void Collect(bool doubled);
-    void ConfirmAddReward(const RewardBase& reward);
+    void ConfirmAddReward(const RewardBase* reward);
 
     Handle<ui::Grid> mItemGrid;
     Handle<Object> mItemControl;
@@ -32,8 +33,9 @@ private:
     Handle<Object> mButtonConfirm;  ///< beside the video's button
     Handle<Object> mButtonVideo;
     Handle<Object> mButtonConfirm2;  ///< alone
-    /// Null once it has been taken.
     const RewardBase* mRewardBase = nullptr;
+    /// The stage shown; null once it has been taken.
+    const TaskDaily* mTaskDaily = nullptr;
 };
 
 }  // namespace brisolet

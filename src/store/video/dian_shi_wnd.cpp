@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "shell/main_script.h"
 #include "shell/ui_helper.h"
+#include "store/claims.h"
 #include "store/reward_wnd.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
@@ -70,7 +71,7 @@ void DianShiWnd::AddVideoReward() {
     if (!HasTurnsLeft()) return;
     auto& user = Player().UserAttrib();
     user.VideoDianShiTime = Now();
-    RewardWnd::Grant(RewardOfTurn(user.VideoDianShiCount++));
+    RewardWnd::Grant(RewardOfClaim("DianShiWnd", kFirstRewardId + user.VideoDianShiCount++));
     Init();
 }
 
