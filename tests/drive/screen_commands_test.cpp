@@ -205,6 +205,38 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
     }
 }
 
+TEST_F(ScreenCommands, CheckFindsATextRunningIntoTheMarkBesideItOverThePlay) {
+    Object& hud = Object::Create("HUD", &ui::Root::GetOrCreate());
+    const struct {
+        Object* layer;
+        const char* slot;
+        const char* fault;
+    } cases[] = {
+        {&hud, R"(<Sprite sprite="pill" width="60" height="60"/><Label raw="3× Combo" size="24" width="130" y="-30"/>)",
+         "\"3× Combo\" runs into the picture UI Root/HUD/Bubble/Sprite"},
+        {&hud,
+         R"(<Sprite sprite="pill" width="40" height="40" y="10"/><Label raw="3× Combo" size="16" width="130" y="-26"/>)",
+         ""},
+        {&hud, R"(<Sprite sprite="pill" width="160" height="60"/><Label raw="3× Combo" size="24" width="130"/>)", ""},
+        {&hud, R"(<Label raw="3× Combo" size="24" width="130" y="-30"/><Sprite sprite="pill" width="60" height="60"/>)",
+         ""},
+        // In a window, a count on the corner of its icon is a badge.
+        {&mLayer,
+         R"(<Sprite sprite="pill" width="60" height="60"/><Label raw="3× Combo" size="24" width="130" y="-30"/>)", ""},
+    };
+    for (const auto& [layer, slot, fault] : cases) {
+        Object& bubble = ShowLayout(*layer, fmt::format(R"(<Panel name="Bubble">{}</Panel>)", slot));
+        mSession.RunFrames();
+        const Json answer = mSession.Execute("check");
+        EXPECT_EQ(answer["faults"].size(), *fault ? 1u : 0u) << slot << "\n" << answer;
+        if (*fault && !answer["faults"].empty()) {
+            EXPECT_THAT(answer["faults"][0].get<std::string>(), testing::HasSubstr(fault));
+        }
+        bubble.Destroy();
+        mSession.RunFrames();
+    }
+}
+
 TEST_F(ScreenCommands, SizeLaysTheScreenOutAgainAndShotsFollowIt) {
     Show(
         R"(<Panel name="Wnd"><Anchor name="Corner" side="top-right"><Button name="Close" x="-50" y="-50" width="80" height="80"/></Anchor></Panel>)");

@@ -240,8 +240,25 @@ bool HasWords(const Object& picture) {
                                [](const ui::Label* label) { return label->IsLive() && !label->Text().empty(); });
 }
 
+bool IsInHud(const Part& part) {
+    return part.Window->Parent() && part.Window->Parent()->Name() == kHudLayer;
+}
+
+/// Over the play, a text and a mark side by side in one slot, such as a count beside a tick in an order bubble, are
+/// read together: where the words run into the mark, neither reads. A text wholly on its picture, or a picture wholly
+/// behind its text, lies there on purpose.
+bool RunsIntoMark(const Part& text, const Part& picture) {
+    if (!IsInHud(text) || text.Source->Parent() != picture.Source->Parent()) return false;
+    if (!DrawList::IsInFront(*text.Source, *picture.Source)) return false;
+    const Rect shared = text.Box.Intersection(picture.Box);
+    return shared != text.Box && shared != picture.Box;
+}
+
 std::optional<std::string> TextAndPicture(const Part& text, const Part& picture) {
     if (IsAncestry(*text.Source, *picture.Source) || !AnyGlyphOver(text, picture.Box)) return std::nullopt;
+    if (RunsIntoMark(text, picture)) {
+        return fmt::format("{} runs into the picture {}", Quoted(text), picture.Source->Path());
+    }
     if (!DrawList::IsInFront(*picture.Source, *text.Source) || !HasWords(*picture.Source)) return std::nullopt;
     return fmt::format("{} is covered by the picture {}", Quoted(text), picture.Source->Path());
 }
