@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -133,6 +134,106 @@ TEST_F(ScreenCommands, CheckReportsEachKindOfFaultOnWhatIsShown) {
         EXPECT_EQ(answer["faults"].size(), *fault ? 1u : 0u) << answer;
         EXPECT_TRUE(answer["faults"].dump().find(fault) != std::string::npos) << answer;
         object.Destroy();
+    }
+}
+
+TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThere) {
+    // Each case is one or more windows, opened in turn; a hidden window has no part in it.
+    const struct {
+        std::vector<const char*> windows;
+        const char* fault;
+    } cases[] = {
+        // Texts over texts: only where glyphs meet, and not the same words in the same place.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
+         "\"Waffles\" overlaps \"Pancakes\""},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Label raw="Waffles" size="30" width="200" y="60"/></Panel>)"},
+         ""},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Label raw="Pancakes" size="30" width="200"/></Panel>)"},
+         ""},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Label raw="Waffles" size="30" width="200" y="8" opacity="0.3"/></Panel>)"},
+         ""},
+        // A window opened over another hides it on purpose.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/></Panel>)",
+          R"(<Panel><Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
+         ""},
+        // And so does a dim: what is under it is not read beside what is over it.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" stretch="screen" margin="-20"/>
+             <Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
+         ""},
+        // Texts and controls.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)"},
+         "\"Pancakes\" is covered by the control"},
+        {{R"(<Panel><Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/></Button><Label raw="Pancakes" size="30" width="200"/></Panel>)"},
+         "\"Pancakes\" lies over the control"},
+        {{R"(<Panel><Button width="300" height="90"><Sprite sprite="pill" stretch="parent"/></Button><Label raw="Pancakes" size="30" width="200"/></Panel>)"},
+         ""},
+        {{R"(<Panel><Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/><Label raw="Pancakes" size="30" width="200" x="-60"/></Button></Panel>)"},
+         ""},
+        {{R"(<Panel><Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/></Button>
+             <Sprite sprite="pill" width="220" height="50"><Label raw="Pancakes" size="30" width="200"/></Sprite></Panel>)"},
+         ""},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Button width="90" height="90" x="60"/></Panel>)"},
+         ""},
+        // Texts under pictures: only a picture with words of its own, a sign or a bubble, is opaque where it lies.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="120" height="60" x="60"><Label raw="Shut" size="20" width="100" y="50"/></Sprite></Panel>)"},
+         "\"Pancakes\" is covered by the picture"},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="120" height="60" x="60"/></Panel>)"},
+         ""},
+        {{R"(<Panel><Sprite sprite="pill" width="120" height="60" x="60"><Label raw="Shut" size="20" width="100" y="60"/></Sprite><Label raw="Pancakes" size="30" width="200"/></Panel>)"},
+         ""},
+        // A row of a grid that has neighbours keeps its texts in its room.
+        {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object>
+             <Object><Label raw="Waffles" size="30" width="200" x="400"/></Object></Grid></Panel>)"},
+         "\"Pancakes\" leaves its row"},
+        {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object></Grid></Panel>)"},
+         ""},
+        {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200"/></Object>
+             <Object><Label raw="Waffles" size="30" width="200"/></Object></Grid></Panel>)"},
+         ""},
+    };
+    for (const auto& [windows, fault] : cases) {
+        std::vector<Object*> shown;
+        for (const char* window : windows) shown.push_back(&Show(window));
+        mSession.RunFrames();
+        const Json answer = mSession.Execute("check");
+        EXPECT_EQ(answer["faults"].size(), *fault ? 1u : 0u) << windows.back() << "\n" << answer;
+        if (*fault && !answer["faults"].empty()) {
+            EXPECT_THAT(answer["faults"][0].get<std::string>(), testing::HasSubstr(fault));
+        }
+        for (Object* window : shown) window->Destroy();
+        mSession.RunFrames();
+    }
+}
+
+TEST_F(ScreenCommands, CheckFindsATextRunningIntoTheMarkBesideItOverThePlay) {
+    Object& hud = Object::Create("HUD", &ui::Root::GetOrCreate());
+    const struct {
+        Object* layer;
+        const char* slot;
+        const char* fault;
+    } cases[] = {
+        {&hud, R"(<Sprite sprite="pill" width="60" height="60"/><Label raw="3× Combo" size="24" width="130" y="-30"/>)",
+         "\"3× Combo\" runs into the picture UI Root/HUD/Bubble/Sprite"},
+        {&hud,
+         R"(<Sprite sprite="pill" width="40" height="40" y="10"/><Label raw="3× Combo" size="16" width="130" y="-26"/>)",
+         ""},
+        {&hud, R"(<Sprite sprite="pill" width="160" height="60"/><Label raw="3× Combo" size="24" width="130"/>)", ""},
+        {&hud, R"(<Label raw="3× Combo" size="24" width="130" y="-30"/><Sprite sprite="pill" width="60" height="60"/>)",
+         ""},
+        // In a window, a count on the corner of its icon is a badge.
+        {&mLayer,
+         R"(<Sprite sprite="pill" width="60" height="60"/><Label raw="3× Combo" size="24" width="130" y="-30"/>)", ""},
+    };
+    for (const auto& [layer, slot, fault] : cases) {
+        Object& bubble = ShowLayout(*layer, fmt::format(R"(<Panel name="Bubble">{}</Panel>)", slot));
+        mSession.RunFrames();
+        const Json answer = mSession.Execute("check");
+        EXPECT_EQ(answer["faults"].size(), *fault ? 1u : 0u) << slot << "\n" << answer;
+        if (*fault && !answer["faults"].empty()) {
+            EXPECT_THAT(answer["faults"][0].get<std::string>(), testing::HasSubstr(fault));
+        }
+        bubble.Destroy();
+        mSession.RunFrames();
     }
 }
 

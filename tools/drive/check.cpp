@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "drive/overlaps.h"
 #include "drive/session.h"
 #include "drive/target.h"
 #include "engine/assets/assets.h"
@@ -88,6 +89,7 @@ void Check(Session&, Arguments&, Json& answer) {
             for (const std::string& fault : FaultsOf(object)) faults.push_back(object.Path() + ": " + fault);
         });
     }
+    std::ranges::move(FindOverlaps(), std::back_inserter(faults));
     answer["faults"] = faults;
     if (!faults.empty()) throw CommandError(fmt::format("{} found, first {}", faults.size(), faults.front()));
 }

@@ -26,6 +26,8 @@ public:
 
     /// 0 puts all rows in one line.
     void SetPerLine(int count);
+    /// The way that the rows of a line follow each other.
+    EAxis Direction() const { return mDirection; }
     /// Shows or hides the layout's object.
     void SetActive(bool active) { GetObject().SetActive(active); }
 

@@ -1,0 +1,313 @@
+#include "drive/overlaps.h"
+
+#include <array>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "drive/target.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/screen.h"
+#include "engine/scene/scene.h"
+#include "ui/controls/button.h"
+#include "ui/controls/slider.h"
+#include "ui/label.h"
+#include "ui/layout/grid.h"
+#include "ui/sprite.h"
+#include "ui/touch.h"
+
+namespace brisolet::drive {
+namespace {
+
+/// In design pixels: a glyph's picture has a margin, and two outlines that touch don't overlap.
+constexpr float kOverlapTolerance = 3;
+/// Fainter than this, a text or a picture is on its way in or out.
+constexpr float kLeastOpacity = 0.5f;
+/// A dim fainter than this leaves what is under it to be read.
+constexpr float kLeastDim = 0.3f;
+/// The tutorials dim the screen to point into it: what lies under their dim is still meant to be read, so their tips
+/// and buttons must keep off it. What each puts on the thing that it points at, a copy of a control or a ring, stands
+/// there on purpose.
+constexpr std::array<std::string_view, 2> kPointingOverlays{"GuideWnd", "LevelGuideWnd"};
+constexpr std::array<std::string_view, 2> kOnTarget{"Control", "Arrow/ButtonCenter"};
+
+constexpr std::string_view kHudLayer = "HUD";
+
+enum class EKind { Text, Control, Picture };
+
+struct Part {
+    EKind Kind;
+    const Object* Source;
+    /// On the screen, cut to what the clips leave.
+    Rect Box;
+    /// Of a text: each glyph's, outline included.
+    std::vector<Rect> Glyphs;
+    std::string Text;
+    /// The window or HUD object at the top of the UI that it belongs to.
+    const Object* Window = nullptr;
+    bool IsLiftedCopy = false;
+    /// The dims drawn over it, which cover it.
+    std::vector<const Object*> DimmedBy;
+};
+
+float Tolerance() {
+    return kOverlapTolerance * Screen::Scale();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 shared = a.Intersection(b).Size();
+    return shared.x > Tolerance() && shared.y > Tolerance();
+}
+
+float OpacityOf(const Object& object) {
+    float opacity = 1;
+    for (const Object* at = &object; at; at = at->Parent()) opacity *= at->Opacity();
+    const auto* widget = object.Get<ui::Widget>();
+    return widget ? opacity * widget->GetColor().a : opacity;
+}
+
+bool IsScreenSized(const Rect& box) {
+    const Vec2 size = box.Size();
+    return size.x >= Screen::Size().x - Tolerance() || size.y >= Screen::Size().y - Tolerance();
+}
+
+bool IsAncestry(const Object& a, const Object& b) {
+    return &a == &b || a.IsUnder(b) || b.IsUnder(a);
+}
+
+/// The window that holds the object, or the HUD's object, or for the scene its top object.
+const Object* WindowOf(const Object& object) {
+    const Object* window = &object;
+    while (window->Parent() && window->Parent() != WindowLayer() && window->Parent()->Name() != kHudLayer) {
+        window = window->Parent();
+    }
+    return window;
+}
+
+bool IsPointingOverlay(const Object* window) {
+    return window && std::ranges::find(kPointingOverlays, window->Name()) != kPointingOverlays.end();
+}
+
+bool IsUnderLiftedCopy(const Object& object, const Object* window) {
+    if (!IsPointingOverlay(window)) return false;
+    return std::ranges::any_of(kOnTarget, [&](std::string_view path) {
+        const Object* onTarget = window->Find(path);
+        return onTarget && (&object == onTarget || object.IsUnder(*onTarget));
+    });
+}
+
+std::vector<Rect> GlyphsOf(ui::Label& label, const Rect& visible) {
+    const Mesh& mesh = label.CurrentMesh();
+    std::vector<Rect> glyphs;
+    for (size_t corner = 0; corner + 3 < mesh.Positions.size(); corner += 4) {
+        Rect quad{mesh.Positions[corner], mesh.Positions[corner]};
+        for (size_t i = 1; i < 4; ++i) quad = quad.Union({mesh.Positions[corner + i], mesh.Positions[corner + i]});
+        const Rect shown = DrawList::ScreenBounds(label.GetObject(), quad).Intersection(visible);
+        if (!shown.IsEmpty()) glyphs.push_back(shown);
+    }
+    return glyphs;
+}
+
+std::optional<Part> TextOf(const Object& object, const Rect& visible) {
+    auto* label = const_cast<ui::Label*>(object.Get<ui::Label>());
+    if (!label || !label->IsLive() || label->Text().empty()) return std::nullopt;
+    Part part{EKind::Text, &object, {}, GlyphsOf(*label, visible), label->Text()};
+    if (part.Glyphs.empty()) return std::nullopt;
+    part.Box = part.Glyphs.front();
+    for (const Rect& glyph : part.Glyphs) part.Box = part.Box.Union(glyph);
+    return part;
+}
+
+std::optional<Part> ControlOf(const Object& object, const Rect& visible) {
+    const bool isControl = object.Get<ui::Button>() || object.Get<ui::Slider>();
+    const auto area = isControl ? ui::TouchRouter::TouchAreaOf(object) : std::nullopt;
+    if (!area) return std::nullopt;
+    const Rect box = DrawList::ScreenBounds(object, *area);
+    // A control as large as the screen is a backdrop that takes the touches that nothing else does.
+    if (IsScreenSized(box) || box.Intersection(visible).IsEmpty()) return std::nullopt;
+    // One that draws nothing hides nothing.
+    const auto draws = [](Drawable* drawable) {
+        return drawable->IsLive() && !drawable->CurrentMesh().Positions.empty();
+    };
+    if (std::ranges::none_of(object.GetAllInChildren<Drawable>(), draws)) return std::nullopt;
+    return Part{EKind::Control, &object, box.Intersection(visible)};
+}
+
+std::optional<Part> PictureOf(const Object& object, const Rect& visible) {
+    const auto* sprite = object.Get<ui::Sprite>();
+    if (!sprite || !sprite->IsLive() || sprite->SpriteName().empty()) return std::nullopt;
+    const Rect box = DrawList::ScreenBounds(object, sprite->Area()).Intersection(visible);
+    if (box.IsEmpty()) return std::nullopt;
+    return Part{EKind::Picture, &object, box};
+}
+
+/// A shown picture over the whole screen, such as a modal window's dim: what it is drawn over is covered.
+bool IsDim(const Object& object) {
+    const auto* sprite = object.Get<ui::Sprite>();
+    if (!sprite || !sprite->IsLive() || OpacityOf(object) < kLeastDim) return false;
+    const Rect box = DrawList::ScreenBounds(object, sprite->Area());
+    return box.Intersection(Screen::Bounds()) == Screen::Bounds() && !IsPointingOverlay(WindowOf(object));
+}
+
+struct Screenful {
+    std::vector<Part> Parts;
+    std::vector<const Object*> Dims;
+};
+
+Screenful Gather() {
+    Screenful screen;
+    for (const Object* top : Scene::TopObjects()) {
+        top->Visit([&](const Object& object) {
+            if (!IsShown(&object) || OpacityOf(object) < kLeastOpacity) return;
+            if (IsDim(object)) return screen.Dims.push_back(&object);
+            const Rect visible = DrawList::VisibleArea(object);
+            for (auto part : {TextOf(object, visible), ControlOf(object, visible), PictureOf(object, visible)}) {
+                if (part) screen.Parts.push_back(std::move(*part));
+            }
+        });
+    }
+    for (Part& part : screen.Parts) {
+        part.Window = WindowOf(*part.Source);
+        part.IsLiftedCopy = IsUnderLiftedCopy(*part.Source, part.Window);
+        for (const Object* dim : screen.Dims) {
+            if (!part.Source->IsUnder(*dim) && DrawList::IsInFront(*dim, *part.Source)) part.DimmedBy.push_back(dim);
+        }
+    }
+    return screen;
+}
+
+bool AnyGlyphOver(const Part& text, const Rect& box) {
+    return Overlap(text.Box, box) && std::ranges::any_of(text.Glyphs, [&](const Rect& g) { return Overlap(g, box); });
+}
+
+bool GlyphsMeet(const Part& a, const Part& b) {
+    if (!Overlap(a.Box, b.Box)) return false;
+    return std::ranges::any_of(a.Glyphs, [&](const Rect& glyph) { return AnyGlyphOver(b, glyph); });
+}
+
+/// Whether one of the two may hide the other where it should not. A window drawn over another hides it on purpose,
+/// and so does a dim; the HUD's objects and the tutorials' overlays go with whatever lies under them.
+bool AreSeenTogether(const Part& a, const Part& b) {
+    if (a.DimmedBy != b.DimmedBy) return false;
+    if (a.IsLiftedCopy != b.IsLiftedCopy) return a.Window == b.Window;
+    const auto joins = [](const Part& part) {
+        return IsPointingOverlay(part.Window) || (part.Window->Parent() && part.Window->Parent()->Name() == kHudLayer);
+    };
+    return a.Window == b.Window || joins(a) || joins(b);
+}
+
+bool Coincide(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.Min - b.Min), Vec2(Tolerance()))) &&
+           glm::all(glm::lessThanEqual(glm::abs(a.Max - b.Max), Vec2(Tolerance())));
+}
+
+/// A badge: the text lies wholly on a picture of its own that is drawn over the control, as a count on a cell.
+bool IsOnOwnPlate(const Part& text, const Part& control) {
+    for (const Object* at = text.Source->Parent(); at; at = at->Parent()) {
+        const auto* plate = at->Get<ui::Sprite>();
+        if (!plate || IsAncestry(*at, *control.Source)) continue;
+        const Rect box = DrawList::ScreenBounds(*at, plate->Area());
+        if (box.Intersection(text.Box) == text.Box && DrawList::IsInFront(*at, *control.Source)) return true;
+    }
+    return false;
+}
+
+std::string Quoted(const Part& text) {
+    return fmt::format("\"{}\"", text.Text);
+}
+
+std::optional<std::string> TextOverText(const Part& a, const Part& b) {
+    if (IsAncestry(*a.Source, *b.Source) || !GlyphsMeet(a, b)) return std::nullopt;
+    // The same words in the same place read as one text.
+    if (a.Text == b.Text && Coincide(a.Box, b.Box)) return std::nullopt;
+    return fmt::format("{} overlaps {} of {}", Quoted(a), Quoted(b), b.Source->Path());
+}
+
+std::optional<std::string> TextAndControl(const Part& text, const Part& control) {
+    if (IsAncestry(*text.Source, *control.Source) || !AnyGlyphOver(text, control.Box)) return std::nullopt;
+    if (DrawList::IsInFront(*control.Source, *text.Source)) {
+        return fmt::format("{} is covered by the control {}", Quoted(text), control.Source->Path());
+    }
+    // Words on a card that is pressed as a whole are its own.
+    if (control.Box.Intersection(text.Box) == text.Box || IsOnOwnPlate(text, control)) return std::nullopt;
+    return fmt::format("{} lies over the control {}", Quoted(text), control.Source->Path());
+}
+
+/// A bubble, a sign or a plate with words of its own is opaque where its words are: a glow or a ray may not be.
+bool HasWords(const Object& picture) {
+    const auto labels = picture.GetAllInChildren<ui::Label>();
+    return std::ranges::any_of(labels,
+                               [](const ui::Label* label) { return label->IsLive() && !label->Text().empty(); });
+}
+
+bool IsInHud(const Part& part) {
+    return part.Window->Parent() && part.Window->Parent()->Name() == kHudLayer;
+}
+
+/// Over the play, a text and a mark side by side in one slot, such as a count beside a tick in an order bubble, are
+/// read together: where the words run into the mark, neither reads. A text wholly on its picture, or a picture wholly
+/// behind its text, lies there on purpose.
+bool RunsIntoMark(const Part& text, const Part& picture) {
+    if (!IsInHud(text) || text.Source->Parent() != picture.Source->Parent()) return false;
+    if (!DrawList::IsInFront(*text.Source, *picture.Source)) return false;
+    const Rect shared = text.Box.Intersection(picture.Box);
+    return shared != text.Box && shared != picture.Box;
+}
+
+std::optional<std::string> TextAndPicture(const Part& text, const Part& picture) {
+    if (IsAncestry(*text.Source, *picture.Source) || !AnyGlyphOver(text, picture.Box)) return std::nullopt;
+    if (RunsIntoMark(text, picture)) {
+        return fmt::format("{} runs into the picture {}", Quoted(text), picture.Source->Path());
+    }
+    if (!DrawList::IsInFront(*picture.Source, *text.Source) || !HasWords(*picture.Source)) return std::nullopt;
+    return fmt::format("{} is covered by the picture {}", Quoted(text), picture.Source->Path());
+}
+
+/// A grid gives each of its rows the same room along its line; a text that leaves its row's takes its neighbour's.
+std::optional<std::string> OutOfItsRow(const Part& text) {
+    for (const Object* row = text.Source->Parent(); row && row->Parent(); row = row->Parent()) {
+        const auto* grid = row->Parent()->Get<ui::Grid>();
+        if (!grid || !grid->IsLive()) continue;
+        // A row alone has no neighbour to take room from.
+        if (grid->RowCount() < 2) return std::nullopt;
+        const int axis = ui::IndexOf(grid->Direction());
+        Vec2 size = Screen::Size() * 4.0f;
+        size[axis] = grid->CellSize()[axis];
+        const Rect room = DrawList::ScreenBounds(*row, Rect::Around(Vec2(0), size));
+        const bool isOut =
+            text.Box.Min[axis] < room.Min[axis] - Tolerance() || text.Box.Max[axis] > room.Max[axis] + Tolerance();
+        if (size[axis] <= 0 || !isOut) return std::nullopt;
+        return fmt::format("{} leaves its row of {}", Quoted(text), row->Parent()->Path());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> FindOverlaps() {
+    const Screenful screen = Gather();
+    std::vector<std::string> faults;
+    const auto add = [&](const Part& text, std::optional<std::string> fault) {
+        if (fault) faults.push_back(text.Source->Path() + ": " + *fault);
+    };
+    for (size_t i = 0; i < screen.Parts.size(); ++i) {
+        const Part& text = screen.Parts[i];
+        if (text.Kind != EKind::Text) continue;
+        add(text, OutOfItsRow(text));
+        for (size_t j = 0; j < screen.Parts.size(); ++j) {
+            const Part& other = screen.Parts[j];
+            if (i == j || !AreSeenTogether(text, other)) continue;
+            switch (other.Kind) {
+                case EKind::Text:
+                    // Each pair once, named from the text in front.
+                    if (DrawList::IsInFront(*text.Source, *other.Source)) add(text, TextOverText(text, other));
+                    break;
+                case EKind::Control: add(text, TextAndControl(text, other)); break;
+                case EKind::Picture: add(text, TextAndPicture(text, other)); break;
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace brisolet::drive
