@@ -4,6 +4,8 @@
 #include "level/test_kitchen.h"
 #include "shell/window/base_window.h"
 #include "ui/label.h"
+#include "ui/layout/grid.h"
+#include "ui/objects.h"
 #include "ui/sprite.h"
 #include "ui/text/localization.h"
 
@@ -78,6 +80,49 @@ TEST_F(Bubbles, FromTheThirdServeOfAChainTheCheckMarkCountsIt) {
             EXPECT_EQ(label.Get<ui::Label>()->Text(), "3" + Localize("连上菜"));
         }
     }
+}
+
+/// The box round a label's glyphs, outlines included, in the space of another object.
+Rect InkOf(ui::Label& label, const Object& space) {
+    const std::vector<Vec2>& corners = label.CurrentMesh().Positions;
+    Rect ink{corners.at(0), corners.at(0)};
+    for (const Vec2& corner : corners) ink = ink.Union({corner, corner});
+    return ui::AreaIn(space, label.GetObject(), ink);
+}
+
+Rect AreaOf(const Object& object, const Object& space) {
+    return ui::AreaIn(space, object, object.Get<ui::Widget>()->Area());
+}
+
+TEST_F(Bubbles, TheChainCountStandsClearOfTheTickTheOtherDishesTheBarAndTheEdge) {
+    Begin();
+    Do("language German");
+    for (int seat = 0; seat < 3; ++seat) Seat({kBurger, kBurger, kBurger});
+    for (int seat = 0; seat < 3; ++seat) {
+        Serve();
+        Run(0.5);
+    }
+    // The check mark has popped to its full size and not yet begun to fade.
+    Run(0.3);
+    const Object& bubble = Part(2, "Bubble");
+    const Object& slot = FirstSlot(2);
+    auto& label = *At(slot, "Label")->Get<ui::Label>();
+    ASSERT_EQ(label.Text(), "3× Kombo");
+    const Rect ink = InkOf(label, bubble);
+    const Rect bar = AreaOf(Part(2, "Bubble/SpriteCD"), bubble);
+    const Rect tick = AreaOf(*At(slot, "Sprite"), bubble);
+    // The other dishes keep to their own rows of the grid.
+    const float row = Part(2, "Bubble/GridOk").Get<ui::Grid>()->CellSize().y;
+    const Rect ownRow = ui::AreaIn(bubble, slot, Rect::Around(Vec2(0), {1000, row}));
+    // Inside the rim, which is drawn on the bubble's outer few pixels.
+    constexpr float kRim = 4;
+    const Rect inside = AreaOf(bubble, bubble);
+    EXPECT_FALSE(ink.Overlaps(tick)) << "over the check mark";
+    EXPECT_FALSE(ink.Overlaps(bar)) << "over the patience bar";
+    EXPECT_GE(ink.Min.y, ownRow.Min.y) << "over the dish below";
+    EXPECT_LE(ink.Max.y, ownRow.Max.y) << "over the dish above";
+    EXPECT_GE(ink.Min.x, inside.Min.x + kRim) << "over the rim";
+    EXPECT_LE(ink.Max.x, inside.Max.x - kRim) << "over the rim";
 }
 
 }  // namespace
