@@ -174,6 +174,11 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
          ""},
         {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Button width="90" height="90" x="60"/></Panel>)"},
          ""},
+        // A badge may stand out over one corner of the control beside it, not across its side.
+        {{R"(<Panel><Button width="90" height="90"><Sprite sprite="pill" stretch="parent"/></Button><Label raw="Best" size="20" width="80" x="45" y="45"/></Panel>)"},
+         ""},
+        {{R"(<Panel><Button width="90" height="90"><Sprite sprite="pill" stretch="parent"/></Button><Label raw="Best" size="20" width="80" y="45"/></Panel>)"},
+         "\"Best\" lies over the control"},
         // Texts under pictures: only a picture with words of its own, a sign or a bubble, is opaque where it lies.
         {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="120" height="60" x="60"><Label raw="Shut" size="20" width="100" y="50"/></Sprite></Panel>)"},
          "\"Pancakes\" is covered by the picture"},
@@ -196,10 +201,14 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
         {{R"(<Panel><ScrollView width="600" height="40"><Label raw="Pancakes" size="30" width="200"/></ScrollView></Panel>)",
           R"(<Panel name="LevelGuideWnd"><Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
          "\"Waffles\" overlaps \"Pancakes\""},
-        // A row of a grid that has neighbours keeps its texts in its room.
+        // A row of a grid that has neighbours keeps its texts out of what they draw in their room.
+        {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Sprite sprite="pill" width="300" height="40"/></Object>
+             <Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object>
+             <Object><Sprite sprite="pill" width="300" height="40"/></Object></Grid></Panel>)"},
+         "\"Pancakes\" leaves its row"},
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object>
              <Object><Label raw="Waffles" size="30" width="200" x="400"/></Object></Grid></Panel>)"},
-         "\"Pancakes\" leaves its row"},
+         ""},
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object></Grid></Panel>)"},
          ""},
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200"/></Object>

@@ -292,6 +292,15 @@ bool IsOnOwnPlate(const Part& text, const Part& control) {
     return false;
 }
 
+/// A text beside its control in one cell that reaches over one corner of it, as a "recommended" badge stands out over
+/// the edge of its cell. Across a side, or over more than one corner, it hides the control's face.
+bool IsBadgeOnCorner(const Part& text, const Part& control) {
+    if (text.Source->Parent() != control.Source->Parent()) return false;
+    const Rect& box = control.Box;
+    const auto corners = {box.Min, box.Max, Vec2(box.Min.x, box.Max.y), Vec2(box.Max.x, box.Min.y)};
+    return std::ranges::count_if(corners, [&](Vec2 corner) { return text.Box.Contains(corner); }) == 1;
+}
+
 std::string Quoted(const Part& text) {
     return fmt::format("\"{}\"", text.Text);
 }
@@ -308,8 +317,9 @@ std::optional<std::string> TextAndControl(const Part& text, const Part& control)
     if (DrawList::IsInFront(*control.Source, *text.Source)) {
         return fmt::format("{} is covered by the control {}", Quoted(text), control.Source->Path());
     }
-    // Words on a card that is pressed as a whole are its own.
+    // Words on a card that is pressed as a whole are its own, and so is a badge on a corner of it.
     if (control.Box.Intersection(text.Box) == text.Box || IsOnOwnPlate(text, control)) return std::nullopt;
+    if (IsBadgeOnCorner(text, control)) return std::nullopt;
     return fmt::format("{} lies over the control {}", Quoted(text), control.Source->Path());
 }
 
@@ -343,8 +353,18 @@ std::optional<std::string> TextAndPicture(const Part& text, const Part& picture)
     return fmt::format("{} is covered by the picture {}", Quoted(text), picture.Source->Path());
 }
 
-/// A grid gives each of its rows the same room along its line; a text that leaves its row's takes its neighbour's.
-std::optional<std::string> OutOfItsRow(const Part& text) {
+/// Whether the text meets a text or a picture of another row of the grid.
+bool MeetsOtherRows(const Part& text, const Object& row, const std::vector<Part>& parts) {
+    return std::ranges::any_of(parts, [&](const Part& other) {
+        if (other.Kind == EKind::Control || &other == &text) return false;
+        const bool inOtherRow = other.Source->IsUnder(*row.Parent()) && !IsAncestry(*other.Source, row);
+        return inOtherRow && Meet(text, other);
+    });
+}
+
+/// A grid gives each of its rows the same room along its line; a text that leaves its row's takes its neighbour's,
+/// unless it spills only where the other rows draw nothing.
+std::optional<std::string> OutOfItsRow(const Part& text, const std::vector<Part>& parts) {
     for (const Object* row = text.Source->Parent(); row && row->Parent(); row = row->Parent()) {
         const auto* grid = row->Parent()->Get<ui::Grid>();
         if (!grid || !grid->IsLive()) continue;
@@ -356,7 +376,7 @@ std::optional<std::string> OutOfItsRow(const Part& text) {
         const Rect room = DrawList::ScreenBounds(*row, Rect::Around(Vec2(0), size));
         const bool isOut =
             text.Box.Min[axis] < room.Min[axis] - Tolerance() || text.Box.Max[axis] > room.Max[axis] + Tolerance();
-        if (size[axis] <= 0 || !isOut) return std::nullopt;
+        if (size[axis] <= 0 || !isOut || !MeetsOtherRows(text, *row, parts)) return std::nullopt;
         return fmt::format("{} leaves its row of {}", Quoted(text), row->Parent()->Path());
     }
     return std::nullopt;
@@ -373,7 +393,7 @@ std::vector<std::string> FindOverlaps() {
     for (size_t i = 0; i < screen.Parts.size(); ++i) {
         const Part& text = screen.Parts[i];
         if (text.Kind != EKind::Text) continue;
-        add(text, OutOfItsRow(text));
+        add(text, OutOfItsRow(text, screen.Parts));
         for (size_t j = 0; j < screen.Parts.size(); ++j) {
             const Part& other = screen.Parts[j];
             if (i == j || !AreSeenTogether(text, other)) continue;
