@@ -191,6 +191,14 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
          ""},
         {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="100" height="100" x="80" y="45" rotation="45"><Label raw="Shut" size="20" width="100" y="50"/></Sprite></Panel>)"},
          "\"Pancakes\" is covered by the picture"},
+        // A tutorial's bubble keeps off the controls below it, but for the one it points at, under its copy.
+        {{R"(<Panel><Button width="90" height="90" x="-60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)",
+          R"(<Panel name="GuideWnd"><Sprite sprite="pill" width="300" height="100"><Label raw="Tap" size="20" width="80" x="100"/></Sprite></Panel>)"},
+         "the tutorial's bubble covers the control UI Root/UI/Panel/Button"},
+        {{R"(<Panel><Button width="90" height="90" x="-60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)",
+          R"(<Panel name="GuideWnd"><Button name="Control" width="90" height="90" x="-60"><Sprite sprite="pill" stretch="parent"/></Button>
+             <Sprite sprite="pill" width="300" height="100"><Label raw="Tap" size="20" width="80" x="100"/></Sprite></Panel>)"},
+         ""},
         // What scrolls passes under what stays, but not under what scrolls with it, nor under a tutorial's tip.
         {{R"(<Panel><ScrollView width="600" height="40"><Label raw="Pancakes" size="30" width="200"/></ScrollView>
              <Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)"},

@@ -382,6 +382,20 @@ std::optional<std::string> OutOfItsRow(const Part& text, const std::vector<Part>
     return std::nullopt;
 }
 
+/// A tutorial's bubble over a control of the window below hides what the player is to use next. The control that the
+/// tutorial points at lies under its lifted copy, in the same place.
+std::optional<std::string> BubbleOverControl(const Part& bubble, const Part& control, const std::vector<Part>& parts) {
+    if (!IsPointingOverlay(bubble.Window) || bubble.IsLiftedCopy || control.Window == bubble.Window)
+        return std::nullopt;
+    if (!HasWords(*bubble.Source) || !DrawList::IsInFront(*bubble.Source, *control.Source)) return std::nullopt;
+    if (!Meet(bubble, control)) return std::nullopt;
+    const bool isPointedAt = std::ranges::any_of(parts, [&](const Part& copy) {
+        return copy.IsLiftedCopy && copy.Window == bubble.Window && Coincide(copy.Box, control.Box);
+    });
+    if (isPointedAt) return std::nullopt;
+    return fmt::format("the tutorial's bubble covers the control {}", control.Source->Path());
+}
+
 }  // namespace
 
 std::vector<std::string> FindOverlaps() {
@@ -392,6 +406,13 @@ std::vector<std::string> FindOverlaps() {
     };
     for (size_t i = 0; i < screen.Parts.size(); ++i) {
         const Part& text = screen.Parts[i];
+        if (text.Kind == EKind::Picture) {
+            for (const Part& other : screen.Parts) {
+                if (other.Kind == EKind::Control && AreSeenTogether(text, other)) {
+                    add(text, BubbleOverControl(text, other, screen.Parts));
+                }
+            }
+        }
         if (text.Kind != EKind::Text) continue;
         add(text, OutOfItsRow(text, screen.Parts));
         for (size_t j = 0; j < screen.Parts.size(); ++j) {
