@@ -174,6 +174,11 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
          ""},
         {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Button width="90" height="90" x="60"/></Panel>)"},
          ""},
+        // A badge may stand out over one corner of the control beside it, not across its side.
+        {{R"(<Panel><Button width="90" height="90"><Sprite sprite="pill" stretch="parent"/></Button><Label raw="Best" size="20" width="80" x="45" y="45"/></Panel>)"},
+         ""},
+        {{R"(<Panel><Button width="90" height="90"><Sprite sprite="pill" stretch="parent"/></Button><Label raw="Best" size="20" width="80" y="45"/></Panel>)"},
+         "\"Best\" lies over the control"},
         // Texts under pictures: only a picture with words of its own, a sign or a bubble, is opaque where it lies.
         {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="120" height="60" x="60"><Label raw="Shut" size="20" width="100" y="50"/></Sprite></Panel>)"},
          "\"Pancakes\" is covered by the picture"},
@@ -181,10 +186,37 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
          ""},
         {{R"(<Panel><Sprite sprite="pill" width="120" height="60" x="60"><Label raw="Shut" size="20" width="100" y="60"/></Sprite><Label raw="Pancakes" size="30" width="200"/></Panel>)"},
          ""},
-        // A row of a grid that has neighbours keeps its texts in its room.
+        // A tilted sign is judged by the shape it draws, not by the upright box round it.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="100" height="100" x="110" y="68" rotation="45"><Label raw="Shut" size="20" width="100" y="50"/></Sprite></Panel>)"},
+         ""},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/><Sprite sprite="pill" width="100" height="100" x="80" y="45" rotation="45"><Label raw="Shut" size="20" width="100" y="50"/></Sprite></Panel>)"},
+         "\"Pancakes\" is covered by the picture"},
+        // A tutorial's bubble keeps off the controls below it, but for the one it points at, under its copy.
+        {{R"(<Panel><Button width="90" height="90" x="-60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)",
+          R"(<Panel name="GuideWnd"><Sprite sprite="pill" width="300" height="100"><Label raw="Tap" size="20" width="80" x="100"/></Sprite></Panel>)"},
+         "the tutorial's bubble covers the control UI Root/UI/Panel/Button"},
+        {{R"(<Panel><Button width="90" height="90" x="-60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)",
+          R"(<Panel name="GuideWnd"><Button name="Control" width="90" height="90" x="-60"><Sprite sprite="pill" stretch="parent"/></Button>
+             <Sprite sprite="pill" width="300" height="100"><Label raw="Tap" size="20" width="80" x="100"/></Sprite></Panel>)"},
+         ""},
+        // What scrolls passes under what stays, but not under what scrolls with it, nor under a tutorial's tip.
+        {{R"(<Panel><ScrollView width="600" height="40"><Label raw="Pancakes" size="30" width="200"/></ScrollView>
+             <Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)"},
+         ""},
+        {{R"(<Panel><ScrollView width="600" height="40"><Label raw="Pancakes" size="30" width="200"/>
+             <Button width="90" height="90" x="60"><Sprite sprite="pill" stretch="parent"/></Button></ScrollView></Panel>)"},
+         "\"Pancakes\" is covered by the control"},
+        {{R"(<Panel><ScrollView width="600" height="40"><Label raw="Pancakes" size="30" width="200"/></ScrollView></Panel>)",
+          R"(<Panel name="LevelGuideWnd"><Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
+         "\"Waffles\" overlaps \"Pancakes\""},
+        // A row of a grid that has neighbours keeps its texts out of what they draw in their room.
+        {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Sprite sprite="pill" width="300" height="40"/></Object>
+             <Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object>
+             <Object><Sprite sprite="pill" width="300" height="40"/></Object></Grid></Panel>)"},
+         "\"Pancakes\" leaves its row"},
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object>
              <Object><Label raw="Waffles" size="30" width="200" x="400"/></Object></Grid></Panel>)"},
-         "\"Pancakes\" leaves its row"},
+         ""},
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object></Grid></Panel>)"},
          ""},
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Label raw="Pancakes" size="30" width="200"/></Object>

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "drive/target.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/slider.h"
 #include "ui/label.h"
 #include "ui/layout/grid.h"
+#include "ui/layout/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/touch.h"
 
@@ -35,16 +37,22 @@ constexpr std::string_view kHudLayer = "HUD";
 
 enum class EKind { Text, Control, Picture };
 
+/// A convex outline on the screen, its corners in turn: a quad as it is drawn, turned with its object, and cut to
+/// what the clips leave.
+using Shape = std::vector<Vec2>;
+
 struct Part {
     EKind Kind;
     const Object* Source;
-    /// On the screen, cut to what the clips leave.
-    Rect Box;
-    /// Of a text: each glyph's, outline included.
-    std::vector<Rect> Glyphs;
+    /// What it draws: of a text each glyph, outline included; of a control its touch area; of a picture its area.
+    std::vector<Shape> Shapes;
     std::string Text;
+    /// On the screen, round all of its shapes.
+    Rect Box;
     /// The window or HUD object at the top of the UI that it belongs to.
     const Object* Window = nullptr;
+    /// The scroll view that moves it, if any.
+    const Object* Scroll = nullptr;
     bool IsLiftedCopy = false;
     /// The dims drawn over it, which cover it.
     std::vector<const Object*> DimmedBy;
@@ -57,6 +65,72 @@ float Tolerance() {
 bool Overlap(const Rect& a, const Rect& b) {
     const Vec2 shared = a.Intersection(b).Size();
     return shared.x > Tolerance() && shared.y > Tolerance();
+}
+
+/// The corners of an area of the object's own space, where they are drawn.
+Shape ShapeOf(const Object& object, const Rect& localArea) {
+    const Camera* camera = Camera::Of(object.Layer());
+    if (!camera) return {};
+    const auto [min, max] = localArea;
+    Shape shape;
+    for (const Vec2 corner : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+        shape.push_back(camera->WorldToScreen(object.LocalToWorld({corner, 0})));
+    }
+    return shape;
+}
+
+/// What of the shape lies inside the box, one side of the box at a time.
+Shape Clipped(Shape shape, const Rect& box) {
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float edge = sign > 0 ? box.Min[axis] : box.Max[axis];
+            const auto inside = [&](Vec2 point) { return sign * (point[axis] - edge) >= 0; };
+            Shape kept;
+            for (size_t i = 0; i < shape.size(); ++i) {
+                const Vec2 from = shape[i];
+                const Vec2 to = shape[(i + 1) % shape.size()];
+                if (inside(from)) kept.push_back(from);
+                if (inside(from) != inside(to)) {
+                    const float t = (edge - from[axis]) / (to[axis] - from[axis]);
+                    kept.push_back(from + (to - from) * t);
+                }
+            }
+            shape = std::move(kept);
+        }
+    }
+    return shape;
+}
+
+Rect BoundsOf(const Shape& shape) {
+    Rect bounds{shape.front(), shape.front()};
+    for (const Vec2 point : shape) bounds = bounds.Union({point, point});
+    return bounds;
+}
+
+bool HasArea(const Shape& shape) {
+    return shape.size() >= 3 && !BoundsOf(shape).IsEmpty();
+}
+
+/// Two convex shapes overlap unless some side of either has them apart, or sharing no more than the tolerance across
+/// it. For upright boxes this is the overlap of boxes.
+bool Overlap(const Shape& a, const Shape& b) {
+    for (const Shape* sides : {&a, &b}) {
+        for (size_t i = 0; i < sides->size(); ++i) {
+            const Vec2 side = (*sides)[(i + 1) % sides->size()] - (*sides)[i];
+            if (glm::length(side) < 1e-4f) continue;
+            const Vec2 axis = glm::normalize(Vec2(-side.y, side.x));
+            const auto extent = [&](const Shape& shape) {
+                Vec2 range{glm::dot(shape.front(), axis)};
+                for (const Vec2 point : shape)
+                    range = {std::min(range.x, glm::dot(point, axis)), std::max(range.y, glm::dot(point, axis))};
+                return range;
+            };
+            const Vec2 ra = extent(a);
+            const Vec2 rb = extent(b);
+            if (std::min(ra.y, rb.y) - std::max(ra.x, rb.x) <= Tolerance()) return false;
+        }
+    }
+    return true;
 }
 
 float OpacityOf(const Object& object) {
@@ -96,14 +170,23 @@ bool IsUnderLiftedCopy(const Object& object, const Object* window) {
     });
 }
 
-std::vector<Rect> GlyphsOf(ui::Label& label, const Rect& visible) {
+/// A part of what it draws, or none where the clips leave nothing of it.
+std::optional<Part> PartOf(EKind kind, const Object& object, std::vector<Shape> shapes, std::string text = {}) {
+    std::erase_if(shapes, [](const Shape& shape) { return !HasArea(shape); });
+    if (shapes.empty()) return std::nullopt;
+    Part part{kind, &object, std::move(shapes), std::move(text)};
+    part.Box = BoundsOf(part.Shapes.front());
+    for (const Shape& shape : part.Shapes) part.Box = part.Box.Union(BoundsOf(shape));
+    return part;
+}
+
+std::vector<Shape> GlyphsOf(ui::Label& label, const Rect& visible) {
     const Mesh& mesh = label.CurrentMesh();
-    std::vector<Rect> glyphs;
+    std::vector<Shape> glyphs;
     for (size_t corner = 0; corner + 3 < mesh.Positions.size(); corner += 4) {
         Rect quad{mesh.Positions[corner], mesh.Positions[corner]};
         for (size_t i = 1; i < 4; ++i) quad = quad.Union({mesh.Positions[corner + i], mesh.Positions[corner + i]});
-        const Rect shown = DrawList::ScreenBounds(label.GetObject(), quad).Intersection(visible);
-        if (!shown.IsEmpty()) glyphs.push_back(shown);
+        glyphs.push_back(Clipped(ShapeOf(label.GetObject(), quad), visible));
     }
     return glyphs;
 }
@@ -111,11 +194,7 @@ std::vector<Rect> GlyphsOf(ui::Label& label, const Rect& visible) {
 std::optional<Part> TextOf(const Object& object, const Rect& visible) {
     auto* label = const_cast<ui::Label*>(object.Get<ui::Label>());
     if (!label || !label->IsLive() || label->Text().empty()) return std::nullopt;
-    Part part{EKind::Text, &object, {}, GlyphsOf(*label, visible), label->Text()};
-    if (part.Glyphs.empty()) return std::nullopt;
-    part.Box = part.Glyphs.front();
-    for (const Rect& glyph : part.Glyphs) part.Box = part.Box.Union(glyph);
-    return part;
+    return PartOf(EKind::Text, object, GlyphsOf(*label, visible), label->Text());
 }
 
 std::optional<Part> ControlOf(const Object& object, const Rect& visible) {
@@ -130,15 +209,13 @@ std::optional<Part> ControlOf(const Object& object, const Rect& visible) {
         return drawable->IsLive() && !drawable->CurrentMesh().Positions.empty();
     };
     if (std::ranges::none_of(object.GetAllInChildren<Drawable>(), draws)) return std::nullopt;
-    return Part{EKind::Control, &object, box.Intersection(visible)};
+    return PartOf(EKind::Control, object, {Clipped(ShapeOf(object, *area), visible)});
 }
 
 std::optional<Part> PictureOf(const Object& object, const Rect& visible) {
     const auto* sprite = object.Get<ui::Sprite>();
     if (!sprite || !sprite->IsLive() || sprite->SpriteName().empty()) return std::nullopt;
-    const Rect box = DrawList::ScreenBounds(object, sprite->Area()).Intersection(visible);
-    if (box.IsEmpty()) return std::nullopt;
-    return Part{EKind::Picture, &object, box};
+    return PartOf(EKind::Picture, object, {Clipped(ShapeOf(object, sprite->Area()), visible)});
 }
 
 /// A shown picture over the whole screen, such as a modal window's dim: what it is drawn over is covered.
@@ -168,6 +245,8 @@ Screenful Gather() {
     }
     for (Part& part : screen.Parts) {
         part.Window = WindowOf(*part.Source);
+        const auto* scroll = part.Source->GetInParents<ui::ScrollView>();
+        part.Scroll = scroll ? &scroll->GetObject() : nullptr;
         part.IsLiftedCopy = IsUnderLiftedCopy(*part.Source, part.Window);
         for (const Object* dim : screen.Dims) {
             if (!part.Source->IsUnder(*dim) && DrawList::IsInFront(*dim, *part.Source)) part.DimmedBy.push_back(dim);
@@ -176,13 +255,12 @@ Screenful Gather() {
     return screen;
 }
 
-bool AnyGlyphOver(const Part& text, const Rect& box) {
-    return Overlap(text.Box, box) && std::ranges::any_of(text.Glyphs, [&](const Rect& g) { return Overlap(g, box); });
-}
-
-bool GlyphsMeet(const Part& a, const Part& b) {
+/// Whether some shape of one overlaps some shape of the other: for texts, glyphs and not the gaps between them.
+bool Meet(const Part& a, const Part& b) {
     if (!Overlap(a.Box, b.Box)) return false;
-    return std::ranges::any_of(a.Glyphs, [&](const Rect& glyph) { return AnyGlyphOver(b, glyph); });
+    return std::ranges::any_of(a.Shapes, [&](const Shape& mine) {
+        return std::ranges::any_of(b.Shapes, [&](const Shape& theirs) { return Overlap(mine, theirs); });
+    });
 }
 
 /// Whether one of the two may hide the other where it should not. A window drawn over another hides it on purpose,
@@ -190,6 +268,8 @@ bool GlyphsMeet(const Part& a, const Part& b) {
 bool AreSeenTogether(const Part& a, const Part& b) {
     if (a.DimmedBy != b.DimmedBy) return false;
     if (a.IsLiftedCopy != b.IsLiftedCopy) return a.Window == b.Window;
+    // What scrolls passes under what stays, as a map under its fixed buttons; a tutorial's tip is over both.
+    if (a.Scroll != b.Scroll && !IsPointingOverlay(a.Window) && !IsPointingOverlay(b.Window)) return false;
     const auto joins = [](const Part& part) {
         return IsPointingOverlay(part.Window) || (part.Window->Parent() && part.Window->Parent()->Name() == kHudLayer);
     };
@@ -212,24 +292,34 @@ bool IsOnOwnPlate(const Part& text, const Part& control) {
     return false;
 }
 
+/// A text beside its control in one cell that reaches over one corner of it, as a "recommended" badge stands out over
+/// the edge of its cell. Across a side, or over more than one corner, it hides the control's face.
+bool IsBadgeOnCorner(const Part& text, const Part& control) {
+    if (text.Source->Parent() != control.Source->Parent()) return false;
+    const Rect& box = control.Box;
+    const auto corners = {box.Min, box.Max, Vec2(box.Min.x, box.Max.y), Vec2(box.Max.x, box.Min.y)};
+    return std::ranges::count_if(corners, [&](Vec2 corner) { return text.Box.Contains(corner); }) == 1;
+}
+
 std::string Quoted(const Part& text) {
     return fmt::format("\"{}\"", text.Text);
 }
 
 std::optional<std::string> TextOverText(const Part& a, const Part& b) {
-    if (IsAncestry(*a.Source, *b.Source) || !GlyphsMeet(a, b)) return std::nullopt;
+    if (IsAncestry(*a.Source, *b.Source) || !Meet(a, b)) return std::nullopt;
     // The same words in the same place read as one text.
     if (a.Text == b.Text && Coincide(a.Box, b.Box)) return std::nullopt;
     return fmt::format("{} overlaps {} of {}", Quoted(a), Quoted(b), b.Source->Path());
 }
 
 std::optional<std::string> TextAndControl(const Part& text, const Part& control) {
-    if (IsAncestry(*text.Source, *control.Source) || !AnyGlyphOver(text, control.Box)) return std::nullopt;
+    if (IsAncestry(*text.Source, *control.Source) || !Meet(text, control)) return std::nullopt;
     if (DrawList::IsInFront(*control.Source, *text.Source)) {
         return fmt::format("{} is covered by the control {}", Quoted(text), control.Source->Path());
     }
-    // Words on a card that is pressed as a whole are its own.
+    // Words on a card that is pressed as a whole are its own, and so is a badge on a corner of it.
     if (control.Box.Intersection(text.Box) == text.Box || IsOnOwnPlate(text, control)) return std::nullopt;
+    if (IsBadgeOnCorner(text, control)) return std::nullopt;
     return fmt::format("{} lies over the control {}", Quoted(text), control.Source->Path());
 }
 
@@ -255,7 +345,7 @@ bool RunsIntoMark(const Part& text, const Part& picture) {
 }
 
 std::optional<std::string> TextAndPicture(const Part& text, const Part& picture) {
-    if (IsAncestry(*text.Source, *picture.Source) || !AnyGlyphOver(text, picture.Box)) return std::nullopt;
+    if (IsAncestry(*text.Source, *picture.Source) || !Meet(text, picture)) return std::nullopt;
     if (RunsIntoMark(text, picture)) {
         return fmt::format("{} runs into the picture {}", Quoted(text), picture.Source->Path());
     }
@@ -263,8 +353,18 @@ std::optional<std::string> TextAndPicture(const Part& text, const Part& picture)
     return fmt::format("{} is covered by the picture {}", Quoted(text), picture.Source->Path());
 }
 
-/// A grid gives each of its rows the same room along its line; a text that leaves its row's takes its neighbour's.
-std::optional<std::string> OutOfItsRow(const Part& text) {
+/// Whether the text meets a text or a picture of another row of the grid.
+bool MeetsOtherRows(const Part& text, const Object& row, const std::vector<Part>& parts) {
+    return std::ranges::any_of(parts, [&](const Part& other) {
+        if (other.Kind == EKind::Control || &other == &text) return false;
+        const bool inOtherRow = other.Source->IsUnder(*row.Parent()) && !IsAncestry(*other.Source, row);
+        return inOtherRow && Meet(text, other);
+    });
+}
+
+/// A grid gives each of its rows the same room along its line; a text that leaves its row's takes its neighbour's,
+/// unless it spills only where the other rows draw nothing.
+std::optional<std::string> OutOfItsRow(const Part& text, const std::vector<Part>& parts) {
     for (const Object* row = text.Source->Parent(); row && row->Parent(); row = row->Parent()) {
         const auto* grid = row->Parent()->Get<ui::Grid>();
         if (!grid || !grid->IsLive()) continue;
@@ -276,10 +376,24 @@ std::optional<std::string> OutOfItsRow(const Part& text) {
         const Rect room = DrawList::ScreenBounds(*row, Rect::Around(Vec2(0), size));
         const bool isOut =
             text.Box.Min[axis] < room.Min[axis] - Tolerance() || text.Box.Max[axis] > room.Max[axis] + Tolerance();
-        if (size[axis] <= 0 || !isOut) return std::nullopt;
+        if (size[axis] <= 0 || !isOut || !MeetsOtherRows(text, *row, parts)) return std::nullopt;
         return fmt::format("{} leaves its row of {}", Quoted(text), row->Parent()->Path());
     }
     return std::nullopt;
+}
+
+/// A tutorial's bubble over a control of the window below hides what the player is to use next. The control that the
+/// tutorial points at lies under its lifted copy, in the same place.
+std::optional<std::string> BubbleOverControl(const Part& bubble, const Part& control, const std::vector<Part>& parts) {
+    if (!IsPointingOverlay(bubble.Window) || bubble.IsLiftedCopy || control.Window == bubble.Window)
+        return std::nullopt;
+    if (!HasWords(*bubble.Source) || !DrawList::IsInFront(*bubble.Source, *control.Source)) return std::nullopt;
+    if (!Meet(bubble, control)) return std::nullopt;
+    const bool isPointedAt = std::ranges::any_of(parts, [&](const Part& copy) {
+        return copy.IsLiftedCopy && copy.Window == bubble.Window && Coincide(copy.Box, control.Box);
+    });
+    if (isPointedAt) return std::nullopt;
+    return fmt::format("the tutorial's bubble covers the control {}", control.Source->Path());
 }
 
 }  // namespace
@@ -292,8 +406,15 @@ std::vector<std::string> FindOverlaps() {
     };
     for (size_t i = 0; i < screen.Parts.size(); ++i) {
         const Part& text = screen.Parts[i];
+        if (text.Kind == EKind::Picture) {
+            for (const Part& other : screen.Parts) {
+                if (other.Kind == EKind::Control && AreSeenTogether(text, other)) {
+                    add(text, BubbleOverControl(text, other, screen.Parts));
+                }
+            }
+        }
         if (text.Kind != EKind::Text) continue;
-        add(text, OutOfItsRow(text));
+        add(text, OutOfItsRow(text, screen.Parts));
         for (size_t j = 0; j < screen.Parts.size(); ++j) {
             const Part& other = screen.Parts[j];
             if (i == j || !AreSeenTogether(text, other)) continue;
