@@ -209,6 +209,14 @@ TEST_F(ScreenCommands, CheckFindsTextsOverWhatHidesThemAndNotWhatIsMeantToLieThe
         {{R"(<Panel><ScrollView width="600" height="40"><Label raw="Pancakes" size="30" width="200"/></ScrollView></Panel>)",
           R"(<Panel name="LevelGuideWnd"><Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
          "\"Waffles\" overlaps \"Pancakes\""},
+        // A level tip that waits for its own button is a message over the screen, read before what it covers.
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/></Panel>)",
+          R"(<Panel name="LevelGuideWnd"><Label raw="Waffles" size="30" width="200" y="8"/>
+             <Button name="ButtonClose" width="90" height="90" y="-200"><Sprite sprite="pill" stretch="parent"/></Button></Panel>)"},
+         ""},
+        {{R"(<Panel><Label raw="Pancakes" size="30" width="200"/></Panel>)",
+          R"(<Panel name="LevelGuideWnd"><Label raw="Waffles" size="30" width="200" y="8"/></Panel>)"},
+         "\"Waffles\" overlaps \"Pancakes\""},
         // A row of a grid that has neighbours keeps its texts out of what they draw in their room.
         {{R"(<Panel><Grid direction="vertical" cell="300 40"><Object><Sprite sprite="pill" width="300" height="40"/></Object>
              <Object><Label raw="Pancakes" size="30" width="200" y="-30"/></Object>

@@ -162,6 +162,19 @@ bool IsPointingOverlay(const Object* window) {
     return window && std::ranges::find(kPointingOverlays, window->Name()) != kPointingOverlays.end();
 }
 
+/// A level tutorial's tip that waits for its own button is a message read before anything else, as a window over
+/// another: what it covers is covered on purpose. A step that points at something is read together with it.
+bool IsMessageTip(const Object* window) {
+    if (!window || window->Name() != "LevelGuideWnd") return false;
+    const Object* button = window->Find("ButtonClose");
+    return button && IsShown(button);
+}
+
+/// An overlay that is read together with what lies under it.
+bool JoinsTheWindowBelow(const Object* window) {
+    return IsPointingOverlay(window) && !IsMessageTip(window);
+}
+
 bool IsUnderLiftedCopy(const Object& object, const Object* window) {
     if (!IsPointingOverlay(window)) return false;
     return std::ranges::any_of(kOnTarget, [&](std::string_view path) {
@@ -269,9 +282,10 @@ bool AreSeenTogether(const Part& a, const Part& b) {
     if (a.DimmedBy != b.DimmedBy) return false;
     if (a.IsLiftedCopy != b.IsLiftedCopy) return a.Window == b.Window;
     // What scrolls passes under what stays, as a map under its fixed buttons; a tutorial's tip is over both.
-    if (a.Scroll != b.Scroll && !IsPointingOverlay(a.Window) && !IsPointingOverlay(b.Window)) return false;
+    if (a.Scroll != b.Scroll && !JoinsTheWindowBelow(a.Window) && !JoinsTheWindowBelow(b.Window)) return false;
     const auto joins = [](const Part& part) {
-        return IsPointingOverlay(part.Window) || (part.Window->Parent() && part.Window->Parent()->Name() == kHudLayer);
+        return JoinsTheWindowBelow(part.Window) ||
+               (part.Window->Parent() && part.Window->Parent()->Name() == kHudLayer);
     };
     return a.Window == b.Window || joins(a) || joins(b);
 }
@@ -385,7 +399,7 @@ std::optional<std::string> OutOfItsRow(const Part& text, const std::vector<Part>
 /// A tutorial's bubble over a control of the window below hides what the player is to use next. The control that the
 /// tutorial points at lies under its lifted copy, in the same place.
 std::optional<std::string> BubbleOverControl(const Part& bubble, const Part& control, const std::vector<Part>& parts) {
-    if (!IsPointingOverlay(bubble.Window) || bubble.IsLiftedCopy || control.Window == bubble.Window)
+    if (!JoinsTheWindowBelow(bubble.Window) || bubble.IsLiftedCopy || control.Window == bubble.Window)
         return std::nullopt;
     if (!HasWords(*bubble.Source) || !DrawList::IsInFront(*bubble.Source, *control.Source)) return std::nullopt;
     if (!Meet(bubble, control)) return std::nullopt;
