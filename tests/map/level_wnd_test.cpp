@@ -115,6 +115,28 @@ TEST_F(LevelStart, TheTutorialHoldsOffPressesWhileItWaitsToPointAtStart) {
     EXPECT_TRUE(FindById(Player().Guides().List, 1));
 }
 
+TEST_F(LevelStart, ATipOverTheWindowCoversNothingThatItIsNotAbout) {
+    BeginAfter(9);
+    PassLevel(10100);
+    Do("language German");
+    for (const int booster : {EItemId::NOOVERCOOK, EItemId::MONEYDOUBLE, EItemId::QUICKCOOK}) {
+        Player().BackPack().AddItemOverlap(booster, 3);
+    }
+    OpenPoint(10100);
+    for (const int booster : {EItemId::NOOVERCOOK, EItemId::MONEYDOUBLE, EItemId::QUICKCOOK}) {
+        Tap(Booster(booster));
+        Do("run 0.5\n check");
+        Tap(Booster(booster));
+    }
+
+    // The first upgrade's tutorial, on into the upgrade scene, where Skip keeps clear of the prices.
+    Window<LevelWnd>::Close();
+    Player().RequestGuideFinish(1);
+    MainScript::Guide = true;
+    OpenPoint(10100);
+    Do("wait GuideWnd/Control\n tap GuideWnd/Control\n wait InGameUpgradeWnd\n wait GuideWnd/Control\n run 1\n check");
+}
+
 TEST_F(LevelStart, TheWindowComesBackAfterAVisitToTheUpgrades) {
     BeginAfter(9);
     PassLevel(10100);
