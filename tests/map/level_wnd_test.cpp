@@ -129,12 +129,14 @@ TEST_F(LevelStart, ATipOverTheWindowCoversNothingThatItIsNotAbout) {
         Tap(Booster(booster));
     }
 
-    // The first upgrade's tutorial, on into the upgrade scene, where Skip keeps clear of the prices.
+    // The first upgrade's tutorial: its bubble keeps off the boosters, and in the upgrade scene Skip keeps clear of
+    // the prices.
     Window<LevelWnd>::Close();
     Player().RequestGuideFinish(1);
     MainScript::Guide = true;
     OpenPoint(10100);
-    Do("wait GuideWnd/Control\n tap GuideWnd/Control\n wait InGameUpgradeWnd\n wait GuideWnd/Control\n run 1\n check");
+    Do("wait GuideWnd/Control\n run 1\n check\n tap GuideWnd/Control\n wait InGameUpgradeWnd\n wait GuideWnd/Control\n "
+       "run 1\n check");
 }
 
 TEST_F(LevelStart, TheWindowComesBackAfterAVisitToTheUpgrades) {
