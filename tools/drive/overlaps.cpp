@@ -415,23 +415,22 @@ std::optional<std::string> BubbleOverControl(const Part& bubble, const Part& con
 std::vector<std::string> FindOverlaps() {
     const Screenful screen = Gather();
     std::vector<std::string> faults;
-    const auto add = [&](const Part& text, std::optional<std::string> fault) {
-        if (fault) faults.push_back(text.Source->Path() + ": " + *fault);
+    const auto add = [&](const Part& part, std::optional<std::string> fault) {
+        if (fault) faults.push_back(part.Source->Path() + ": " + *fault);
     };
-    for (size_t i = 0; i < screen.Parts.size(); ++i) {
-        const Part& text = screen.Parts[i];
-        if (text.Kind == EKind::Picture) {
-            for (const Part& other : screen.Parts) {
-                if (other.Kind == EKind::Control && AreSeenTogether(text, other)) {
-                    add(text, BubbleOverControl(text, other, screen.Parts));
-                }
+    for (const Part& bubble : screen.Parts) {
+        if (bubble.Kind != EKind::Picture) continue;
+        for (const Part& control : screen.Parts) {
+            if (control.Kind == EKind::Control && AreSeenTogether(bubble, control)) {
+                add(bubble, BubbleOverControl(bubble, control, screen.Parts));
             }
         }
+    }
+    for (const Part& text : screen.Parts) {
         if (text.Kind != EKind::Text) continue;
         add(text, OutOfItsRow(text, screen.Parts));
-        for (size_t j = 0; j < screen.Parts.size(); ++j) {
-            const Part& other = screen.Parts[j];
-            if (i == j || !AreSeenTogether(text, other)) continue;
+        for (const Part& other : screen.Parts) {
+            if (&other == &text || !AreSeenTogether(text, other)) continue;
             switch (other.Kind) {
                 case EKind::Text:
                     // Each pair once, named from the text in front.

@@ -20,8 +20,7 @@ bool IsBlank(char32_t c) {
 
 /// Scripts that break between letters rather than words (Hangul between words, but each letter is a syllable).
 bool IsCjk(char32_t c) {
-    constexpr char32_t kFirstKana = 0x3040, kLastKana = 0x30ff;
-    return IsHan(c) || (c >= kFirstKana && c <= kLastKana) || IsHangul(c);
+    return IsHan(c) || IsKana(c) || IsHangul(c);
 }
 
 Glyph ShapeOf(char32_t c, ELanguage language) {

@@ -15,6 +15,11 @@ inline bool IsHan(char32_t c) {
     return c >= 0x3400 && c <= 0x9fff;
 }
 
+/// Hiragana and katakana.
+inline bool IsKana(char32_t c) {
+    return c >= 0x3040 && c <= 0x30ff;
+}
+
 inline bool IsHangul(char32_t c) {
     return c >= 0xac00 && c <= 0xd7a3;
 }
